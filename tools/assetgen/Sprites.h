@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+namespace AssetGen {
+// Writes every sprite PNG below dir (its subfolders must exist); false when one failed.
+bool WriteSprites(const std::string& dir);
+}  // namespace AssetGen
