@@ -1,0 +1,42 @@
+#include "Platform/Audio/AudioClip.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+
+#include <SDL.h>
+
+#include "Platform/Engine/Debug.h"
+
+namespace Platform::Audio {
+
+namespace {
+std::atomic<std::uint64_t> sNextId{1};
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string name = path.stem().string();
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) {
+        Debug::LogError("Cannot read sound " + path.filename().string() + ": " +
+                        (bytes.empty() ? std::string("missing or empty") : std::string(SDL_GetError())));
+        return nullptr;
+    }
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    float seconds = frameBytes > 0 && spec.freq > 0 ? float(length) / float(frameBytes) / float(spec.freq) : 0;
+    SDL_FreeWAV(samples);
+
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->mName = std::move(name);
+    clip->mLength = seconds;
+    clip->mBytes = std::move(bytes);
+    clip->mId = sNextId++;
+    return clip;
+}
+
+}  // namespace Platform::Audio

@@ -1,0 +1,79 @@
+#include "Platform/Backends/Sdl/SdlWindow.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "Platform/Engine/Debug.h"
+
+namespace Platform::Backends::Sdl {
+
+SdlWindow::SdlWindow(const std::string& title, Int2 size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("Cannot start video: ") + SDL_GetError());
+        return;
+    }
+    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mWindow) {
+        Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    // Without a display (the offscreen driver) there is no GPU to ask for; its GL stand-in
+    // would only load (and leak inside) a GL library.
+    bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!offscreen) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!mRenderer) Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
+    else SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlWindow::~SdlWindow() {
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Int2 SdlWindow::PixelSize() const {
+    int w = 0, h = 0;
+    if (mRenderer) SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    return {std::max(1, w), std::max(1, h)};
+}
+
+Int2 SdlWindow::PointSize() const {
+    int w = 0, h = 0;
+    if (mWindow) SDL_GetWindowSize(mWindow, &w, &h);
+    return {std::max(1, w), std::max(1, h)};
+}
+
+void SdlWindow::Present() {
+    if (mRenderer) SDL_RenderPresent(mRenderer);
+}
+
+std::string GetClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Debug::LogWarning(std::string("Clipboard: ") + SDL_GetError());
+}
+
+std::filesystem::path UserDataFolder() {
+    char* path = SDL_GetPrefPath("Tovik", "Plibs");
+    if (!path) {
+        Debug::LogError(std::string("No data folder: ") + SDL_GetError());
+        return {};
+    }
+    std::filesystem::path out = path;
+    SDL_free(path);
+    return out;
+}
+
+}  // namespace Platform::Backends::Sdl
