@@ -1,0 +1,58 @@
+#pragma once
+// The base of every behaviour attached to a game object.
+//
+// Callbacks, by when the engine calls them:
+// - Awake: once, after the scene builder or template that created it has run (at once for a
+//   component added at any other time).
+// - OnEnable / OnDisable: when it becomes enabled and active in the hierarchy, and back.
+// - Start: once, in the first frame's start stage in which it is enabled and active.
+// - Update: every frame after Start; FixedUpdate: every physics step after Start.
+// - OnDestroy: when it or its object is destroyed (after OnDisable).
+// - OnRectTransformDimensionsChange: after it is first enabled and whenever the screen size changes.
+// - OnGUI: once a frame, in the draw stage.
+// A callback that throws is written to the exception log; the engine goes on.
+
+#include "Platform/Engine/Object.h"
+
+namespace Platform {
+
+class GameObject;
+
+class Component : public Object {
+public:
+    // Throws MissingReferenceError once the game object has been freed.
+    GameObject& gameObject() const;
+
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    // Alive, enabled, awoken and its object active in the hierarchy.
+    bool isActiveAndEnabled() const { return mEnableDelivered; }
+
+    Object* Holder() override;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnRectTransformDimensionsChange() {}
+    virtual void OnGUI() {}
+
+private:
+    friend class GameObject;
+    friend struct Lifecycle;
+    friend void Destroy(Component&);
+
+    std::weak_ptr<GameObject> mGameObject;  // back-edge: the object owns its components
+    bool mEnabled = true;
+    bool mAwoken = false;
+    bool mStarted = false;
+    bool mEnableDelivered = false;
+};
+
+}  // namespace Platform

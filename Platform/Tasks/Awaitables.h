@@ -1,0 +1,68 @@
+#pragma once
+// What a task can wait for on the engine's loop. Frame waits are tested once a frame in the
+// waiters stage, first in the frame after the one that registered them, never at once.
+//
+// g++ 12 destroys a lambda (or other aggregate) temporary that is created inside a co_await
+// expression twice. A predicate that owns anything (captures a std::shared_ptr, a string...)
+// must therefore be a named variable; WaitUntil and TweenFloat refuse such temporaries.
+
+#include <functional>
+#include <vector>
+
+#include "Platform/Tasks/Scheduler.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+
+namespace Detail {
+template <bool Physics> class WaitAwaiter {
+public:
+    explicit WaitAwaiter(std::function<bool()> ready = {}) { mWaiter.ready = std::move(ready); }
+    bool await_ready() const noexcept { return ShuttingDown(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        if constexpr (Physics) AddPhysicsWaiter(mWaiter, handle);
+        else AddFrameWaiter(mWaiter, handle);
+    }
+    void await_resume() const {
+        if (ShuttingDown() && !mWaiter.failure) throw TaskCanceledError();
+        mWaiter.Rethrow();
+    }
+
+private:
+    Waiter mWaiter;
+};
+}  // namespace Detail
+
+// Resumes in the next frame's waiters stage.
+inline Detail::WaitAwaiter<false> NextFrame() { return Detail::WaitAwaiter<false>(); }
+// Resumes in the first waiters stage, from the next frame on, in which predicate holds; a
+// predicate that throws fails the wait.
+template <typename Predicate> Detail::WaitAwaiter<false> WaitUntil(Predicate&& predicate) {
+    static_assert(SafeInCoAwait<Predicate>, "name this predicate first: it owns what it captures");
+    return Detail::WaitAwaiter<false>(std::forward<Predicate>(predicate));
+}
+// Resumes once the frame clock has advanced by seconds (tested once a frame).
+Detail::WaitAwaiter<false> Delay(double seconds);
+// Resumes in the physics step after the one in progress (or the next one, between steps).
+inline Detail::WaitAwaiter<true> NextPhysicsStep() { return Detail::WaitAwaiter<true>(); }
+
+namespace Detail {
+template <typename T> Task<void> Settle(Task<T>& task, std::exception_ptr& first) {
+    try {
+        co_await task;
+    } catch (...) {
+        if (!first) first = std::current_exception();
+    }
+}
+}  // namespace Detail
+
+// Waits for every task, then rethrows the first failure in argument order.
+template <typename... T> Task<void> WhenAll(Task<T>... tasks) {
+    std::exception_ptr first;
+    (co_await Detail::Settle(tasks, first), ...);
+    if (first) std::rethrow_exception(first);
+}
+
+Task<void> WhenAll(std::vector<Task<void>> tasks);
+
+}  // namespace Platform

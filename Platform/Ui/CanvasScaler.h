@@ -1,0 +1,16 @@
+#pragma once
+// Scales a screen-space canvas from its reference resolution to the screen: matchWidthOrHeight
+// 0 follows the screen's width, 1 its height, values between blend the two.
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Math.h"
+
+namespace Platform::Ui {
+
+class CanvasScaler : public Component {
+public:
+    Float2 referenceResolution{800, 600};
+    float matchWidthOrHeight = 0;
+};
+
+}  // namespace Platform::Ui

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Tasks/Awaitables.h"
+#include "Platform/Tweens/Shortcuts.h"
+#include "tests/Support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+using Tweens_ = TestSupport::EngineFixture;
+}
+
+TEST_F(Tweens_, FloatTweenEasesAndEndsExactlyOnItsEndValue) {
+    std::vector<float> values;
+    auto tween = TweenFloat(0.1f, 0.3f, 0.1f, [&](float v) { values.push_back(v); });
+    Frames(1, 0.025);
+    Frames(3, 0.025);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_TRUE(tween->IsComplete());
+    EXPECT_NEAR(values[0], 0.1f + 0.2f * (0.25f * 1.75f), 1e-6);
+    EXPECT_LT(values[0], values[1]);
+    EXPECT_EQ(values.back(), 0.3f);
+}
+
+TEST_F(Tweens_, ZeroLengthTweenUpdatesOnceWithItsEndValue) {
+    std::vector<float> values;
+    TweenFloat(1, 0, 0, [&](float v) { values.push_back(v); });
+    Frames(3);
+    EXPECT_EQ(values, (std::vector<float>{0}));
+}
+
+TEST_F(Tweens_, LaterTweenWinsAndKillByTargetStopsIt) {
+    auto go = GameObject::Create("camera");
+    auto camera = go->AddComponent<Render::Camera>();
+    TweenOrthographicSize(*camera, 10, 1);
+    auto later = TweenFloat(5, 7, 1, [&](float v) { camera->orthographicSize = v; }, camera.get());
+    Frames(1, 0.5);
+    EXPECT_NEAR(camera->orthographicSize, 5 + 2 * 0.75f, 1e-5);
+    EXPECT_EQ(Tweens::Find(*camera).size(), 2u);
+    EXPECT_EQ(Tweens::Kill(*camera), 2);
+    float stopped = camera->orthographicSize;
+    Frames(2, 0.5);
+    EXPECT_EQ(camera->orthographicSize, stopped);
+    EXPECT_TRUE(later->IsComplete());
+}
+
+TEST_F(Tweens_, TweenOnADestroyedTargetCompletesItsAwaiter) {
+    auto go = GameObject::Create("scaled");
+    bool resumed = false;
+    Forget([](std::shared_ptr<GameObject> target, bool& done) -> Task<void> {
+        co_await TweenScale(*target, {2, 2, 2}, 1);
+        done = true;
+    }(go, resumed));
+    Frames(1, 0.25);
+    Destroy(*go);
+    go.reset();
+    Frames();
+    EXPECT_TRUE(resumed);
+}
