@@ -8,6 +8,7 @@
 #include "Platform/Engine/EngineState.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Input/InputDevices.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Tweens/Tween.h"
 #include "Platform/Ui/Gui.h"
@@ -43,6 +44,7 @@ void ActivateNextLoad() {
 void DispatchInput() {
     auto& state = State();
     for (const auto& event : state.backend->PollEvents()) {
+        Input::InputDevices::Main().Feed(event);
         auto listeners = state.inputListeners;
         for (auto& [id, listener] : listeners) {
             try {
@@ -192,6 +194,7 @@ void Engine::Shutdown() {
         more = more || !state.roots.empty();
     }
     FreeDestroyed();
+    Input::InputDevices::Main().Clear();
     Detail::SetShuttingDown(false);
     state = EngineState{};
 }

@@ -18,7 +18,7 @@ InputDevices& InputDevices::Main() {
     return devices;
 }
 
-void InputDevices::Apply(const InputEvent& event) {
+void InputDevices::Apply(const ControlEvent& event) {
     std::string path = NormalizeControlPath(event.control);
     auto [it, inserted] = mValues.try_emplace(path, Float2{});
     if (it->second == event.value) return;
@@ -32,7 +32,34 @@ void InputDevices::Apply(const InputEvent& event) {
     if (--mDispatchDepth == 0) std::erase(mActions, nullptr);
 }
 
+void InputDevices::Feed(const Platform::InputEvent& event) {
+    using EType = Platform::InputEvent::EType;
+    switch (event.type) {
+        case EType::KeyDown:
+        case EType::KeyUp:
+            if (!event.repeat) Apply({"<keyboard>/" + event.key, {event.type == EType::KeyDown ? 1.0f : 0.0f, 0}});
+            return;
+        case EType::FocusLost: ReleaseButtons(); return;
+        case EType::PointerDown:
+        case EType::PointerMove:
+        case EType::PointerUp: break;
+    }
+    std::string device = "<mouse>";
+    if (event.pointerId >= 0) {
+        if (event.type == EType::PointerDown && mTouch < 0) mTouch = event.pointerId;
+        if (event.pointerId != mTouch) return;
+        device = "<touchscreen>";
+    }
+    Apply({device + "/position", event.position});
+    if (event.type == EType::PointerDown) Apply({device + "/press", {1, 0}});
+    if (event.type == EType::PointerUp) {
+        Apply({device + "/press", {0, 0}});
+        if (event.pointerId >= 0) mTouch = -1;
+    }
+}
+
 void InputDevices::ReleaseButtons() {
+    mTouch = -1;
     std::vector<std::string> held;
     for (const auto& [path, value] : mValues) {
         if (value != Float2{} && !path.ends_with("/position")) held.push_back(path);

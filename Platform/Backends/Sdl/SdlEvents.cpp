@@ -6,30 +6,28 @@
 
 namespace Platform::Backends::Sdl {
 
-std::string KeyControlPath(SDL_Keycode key) {
-    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
-        return std::string("<Keyboard>/") + char(key);
-    }
+std::string KeyName(SDL_Keycode key) {
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return std::string(1, char(key));
     switch (key) {
-        case SDLK_ESCAPE: return "<Keyboard>/escape";
-        case SDLK_BACKSPACE: return "<Keyboard>/backspace";
-        case SDLK_RETURN: return "<Keyboard>/enter";
-        case SDLK_SPACE: return "<Keyboard>/space";
-        case SDLK_TAB: return "<Keyboard>/tab";
-        case SDLK_DELETE: return "<Keyboard>/delete";
-        case SDLK_UP: return "<Keyboard>/upArrow";
-        case SDLK_DOWN: return "<Keyboard>/downArrow";
-        case SDLK_LEFT: return "<Keyboard>/leftArrow";
-        case SDLK_RIGHT: return "<Keyboard>/rightArrow";
-        case SDLK_PAGEUP: return "<Keyboard>/pageUp";
-        case SDLK_PAGEDOWN: return "<Keyboard>/pageDown";
-        case SDLK_HOME: return "<Keyboard>/home";
-        case SDLK_END: return "<Keyboard>/end";
-        case SDLK_LSHIFT: return "<Keyboard>/leftShift";
-        case SDLK_RSHIFT: return "<Keyboard>/rightShift";
-        case SDLK_LCTRL: return "<Keyboard>/leftCtrl";
-        case SDLK_RCTRL: return "<Keyboard>/rightCtrl";
-        case SDLK_AC_BACK: return "<Keyboard>/escape";  // the phone's back button
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_AC_BACK: return "escape";  // the phone's back button
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_RETURN: return "enter";
+        case SDLK_SPACE: return "space";
+        case SDLK_TAB: return "tab";
+        case SDLK_DELETE: return "delete";
+        case SDLK_UP: return "uparrow";
+        case SDLK_DOWN: return "downarrow";
+        case SDLK_LEFT: return "leftarrow";
+        case SDLK_RIGHT: return "rightarrow";
+        case SDLK_PAGEUP: return "pageup";
+        case SDLK_PAGEDOWN: return "pagedown";
+        case SDLK_HOME: return "home";
+        case SDLK_END: return "end";
+        case SDLK_LSHIFT: return "leftshift";
+        case SDLK_RSHIFT: return "rightshift";
+        case SDLK_LCTRL: return "leftctrl";
+        case SDLK_RCTRL: return "rightctrl";
         default: return {};
     }
 }
@@ -44,51 +42,45 @@ Float2 SdlEventTranslator::MousePixel(int x, int y) const {
     return {float(x) * sx, float(mPixels.y) - float(y) * sy};
 }
 
-void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<BackendEvent>& out) {
+bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& out) const {
+    using EType = InputEvent::EType;
     switch (e.type) {
-        case SDL_QUIT: out.emplace_back(WindowSignal::Quit); break;
+        case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.emplace_back(WindowSignal::FocusLost);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.emplace_back(WindowSignal::Resized);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({EType::FocusLost, {}, false, {}, -1});
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            std::string path = KeyControlPath(e.key.keysym.sym);
-            if (!path.empty()) out.emplace_back(Input::InputEvent{path, {e.type == SDL_KEYDOWN ? 1.0f : 0.0f, 0}});
+            std::string name = KeyName(e.key.keysym.sym);
+            if (!name.empty()) {
+                out.push_back({e.type == SDL_KEYDOWN ? EType::KeyDown : EType::KeyUp, name, e.key.repeat != 0, {}, -1});
+            }
             break;
         }
-        case SDL_TEXTINPUT: out.emplace_back(TextInput{e.text.text}); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            out.emplace_back(Input::InputEvent{"<Mouse>/position", MousePixel(e.motion.x, e.motion.y)});
+            out.push_back({EType::PointerMove, {}, false, MousePixel(e.motion.x, e.motion.y), -1});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            out.emplace_back(Input::InputEvent{"<Mouse>/position", MousePixel(e.button.x, e.button.y)});
-            out.emplace_back(Input::InputEvent{"<Mouse>/press", {e.type == SDL_MOUSEBUTTONDOWN ? 1.0f : 0.0f, 0}});
+            out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? EType::PointerDown : EType::PointerUp, {}, false,
+                           MousePixel(e.button.x, e.button.y), -1});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            if (e.type == SDL_FINGERDOWN && !mFingerDown) {
-                mFinger = e.tfinger.fingerId;
-                mFingerDown = true;
-            } else if (!mFingerDown || e.tfinger.fingerId != mFinger) {
-                break;
-            }
+            EType type = e.type == SDL_FINGERDOWN ? EType::PointerDown
+                         : e.type == SDL_FINGERUP ? EType::PointerUp
+                                                  : EType::PointerMove;
             Float2 at{e.tfinger.x * float(mPixels.x), (1 - e.tfinger.y) * float(mPixels.y)};
-            out.emplace_back(Input::InputEvent{"<Touchscreen>/position", at});
-            if (e.type == SDL_FINGERDOWN) out.emplace_back(Input::InputEvent{"<Touchscreen>/press", {1, 0}});
-            if (e.type == SDL_FINGERUP) {
-                out.emplace_back(Input::InputEvent{"<Touchscreen>/press", {0, 0}});
-                mFingerDown = false;
-            }
+            // finger ids are small non-negative numbers on every platform SDL supports
+            out.push_back({type, {}, false, at, int(e.tfinger.fingerId & 0x7fffffff)});
             break;
         }
         default: break;
     }
+    return true;
 }
 
 }  // namespace Platform::Backends::Sdl

@@ -1,31 +1,31 @@
 #pragma once
-// Turns SDL events into backend events. Key repeats are dropped, mouse events that SDL
-// synthesises from touch are dropped, and only the first finger down acts as the touch pointer.
+// Turns SDL events into engine input events. Key repeats are marked, mouse events that SDL
+// synthesises from touch are dropped, positions are drawable pixels with the origin bottom left.
 
+#include <string>
 #include <vector>
 
 #include <SDL_events.h>
 
-#include "Platform/Backends/BackendEvent.h"
+#include "Platform/Engine/InputEvent.h"
 #include "Platform/Engine/Math.h"
 
 namespace Platform::Backends::Sdl {
 
-// "<Keyboard>/w", "<Keyboard>/upArrow", ...; empty for keys the game has no name for.
-std::string KeyControlPath(SDL_Keycode key);
+// "w", "uparrow", "pageup", ... as in "<Keyboard>/w" lower-cased; empty for keys without a name.
+std::string KeyName(SDL_Keycode key);
 
 class SdlEventTranslator {
 public:
     // windowPoints: the window's size in SDL's mouse coordinates; pixels: its drawable size.
     void SetWindowSize(Int2 windowPoints, Int2 pixels);
-    void Translate(const SDL_Event& event, std::vector<BackendEvent>& out);
+    // Appends what the event means to out; returns false for a request to quit.
+    bool Translate(const SDL_Event& event, std::vector<InputEvent>& out) const;
 
 private:
     Float2 MousePixel(int x, int y) const;
     Int2 mPoints{1, 1};
     Int2 mPixels{1, 1};
-    SDL_FingerID mFinger = 0;
-    bool mFingerDown = false;
 };
 
 }  // namespace Platform::Backends::Sdl

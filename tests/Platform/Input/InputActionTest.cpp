@@ -203,3 +203,26 @@ TEST(InputDevicesTest, ActionDestroyedByHandlerIsNotCalledAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputDevicesTest, EngineEventsBecomeControls) {
+    using EType = Platform::InputEvent::EType;
+    InputDevices devices;
+    devices.Feed({EType::KeyDown, "w", false, {}, -1});
+    devices.Feed({EType::PointerDown, {}, false, {5, 6}, -1});
+    devices.Feed({EType::PointerDown, {}, false, {7, 8}, 3});
+    devices.Feed({EType::PointerMove, {}, false, {9, 9}, 4});  // a second finger is not the touchscreen
+    EXPECT_EQ(devices.Read("<keyboard>/w"), (Float2{1, 0}));
+    EXPECT_EQ(devices.Read("<mouse>/position"), (Float2{5, 6}));
+    EXPECT_EQ(devices.Read("<mouse>/press"), (Float2{1, 0}));
+    EXPECT_EQ(devices.Read("<touchscreen>/position"), (Float2{7, 8}));
+    devices.Feed({EType::KeyUp, "w", true, {}, -1});  // a repeat changes nothing
+    EXPECT_EQ(devices.Read("<keyboard>/w"), (Float2{1, 0}));
+    devices.Feed({EType::FocusLost, {}, false, {}, -1});
+    EXPECT_EQ(devices.Read("<keyboard>/w"), (Float2{}));
+    EXPECT_EQ(devices.Read("<mouse>/press"), (Float2{}));
+    EXPECT_EQ(devices.Read("<touchscreen>/press"), (Float2{}));
+}
+
+}  // namespace

@@ -8,20 +8,14 @@
 
 namespace {
 
-using namespace Platform::Backends;
 using namespace Platform::Backends::Sdl;
 
-std::string Describe(const std::vector<BackendEvent>& events) {
+std::string Describe(const std::vector<Platform::InputEvent>& events) {
     std::string out;
-    for (const BackendEvent& e : events) {
-        if (auto* input = std::get_if<Platform::Input::InputEvent>(&e)) {
-            out += input->control + "=" + std::to_string(int(input->value.x)) + "," + std::to_string(int(input->value.y));
-        } else if (auto* text = std::get_if<TextInput>(&e)) {
-            out += "text:" + text->text;
-        } else {
-            out += "window:" + std::to_string(int(std::get<WindowSignal>(e)));
-        }
-        out += ";";
+    for (const Platform::InputEvent& e : events) {
+        out += std::to_string(int(e.type)) + ":" + e.key + (e.repeat ? "+" : "") + "@" +
+               std::to_string(int(e.position.x)) + "," + std::to_string(int(e.position.y)) + "#" +
+               std::to_string(e.pointerId) + ";";
     }
     return out;
 }
@@ -72,8 +66,8 @@ class SdlEventTranslatorTest : public ::testing::TestWithParam<TranslateCase> {}
 TEST_P(SdlEventTranslatorTest, Translates) {
     SdlEventTranslator translator;
     translator.SetWindowSize({100, 200}, {200, 400});  // a 2x high-DPI window
-    std::vector<BackendEvent> out;
-    for (const SDL_Event& e : GetParam().events) translator.Translate(e, out);
+    std::vector<Platform::InputEvent> out;
+    for (const SDL_Event& e : GetParam().events) EXPECT_TRUE(translator.Translate(e, out));
     EXPECT_EQ(Describe(out), GetParam().expected);
 }
 
@@ -83,36 +77,32 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"KeysWithoutRepeats",
                       {Key(SDL_KEYDOWN, SDLK_w), Key(SDL_KEYDOWN, SDLK_w, 1), Key(SDL_KEYUP, SDLK_w),
                        Key(SDL_KEYDOWN, SDLK_PAGEUP), Key(SDL_KEYDOWN, SDLK_F12)},
-                      "<Keyboard>/w=1,0;<Keyboard>/w=0,0;<Keyboard>/pageUp=1,0;"},
+                      "0:w@0,0#-1;0:w+@0,0#-1;1:w@0,0#-1;0:pageup@0,0#-1;"},
         TranslateCase{"MouseInPixelsFromBottomLeft",
                       {Mouse(SDL_MOUSEMOTION, 10, 20), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20),
                        Mouse(SDL_MOUSEBUTTONUP, 50, 0)},
-                      "<Mouse>/position=20,360;<Mouse>/position=20,360;<Mouse>/press=1,0;"
-                      "<Mouse>/position=100,400;<Mouse>/press=0,0;"},
+                      "3:@20,360#-1;2:@20,360#-1;4:@100,400#-1;"},
         TranslateCase{"TouchIsNotAlsoMouse",
                       {Mouse(SDL_MOUSEMOTION, 10, 20, SDL_TOUCH_MOUSEID),
                        Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID)},
                       ""},
-        TranslateCase{"FirstFingerIsThePointer",
-                      {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),
-                       Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f), Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)},
-                      "<Touchscreen>/position=100,300;<Touchscreen>/press=1,0;"
-                      "<Touchscreen>/position=100,200;<Touchscreen>/press=0,0;"}),
+        TranslateCase{"FingersInPixels",
+                      {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 7, 0.2f, 0.2f),
+                       Finger(SDL_FINGERUP, 7, 0.5f, 0.5f)},
+                      "2:@100,300#7;3:@40,320#7;4:@100,200#7;"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(SdlEventTranslatorTest, WindowSignalsAndText) {
+TEST(SdlEventTranslatorTest, FocusLossAndQuit) {
     SdlEventTranslator translator;
-    std::vector<BackendEvent> out;
+    std::vector<Platform::InputEvent> out;
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    SDL_strlcpy(text.text.text, "é", sizeof(text.text.text));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    for (const SDL_Event& e : {focus, text, quit}) translator.Translate(e, out);
-    EXPECT_EQ(Describe(out), "window:1;text:é;window:0;");
+    EXPECT_TRUE(translator.Translate(focus, out));
+    EXPECT_FALSE(translator.Translate(quit, out));
+    EXPECT_EQ(Describe(out), "5:@0,0#-1;");
 }
 
 TEST(SdlWindowTest, OpensPortraitOffscreenAndDraws) {
