@@ -58,6 +58,31 @@ public:
         return rows;
     }
 
+    // The first row whose primary key equals the key.
+    template <Record R, class K>
+    std::optional<R> FindByKey(const K& key) {
+        std::string primaryKey;
+        std::apply([&](const auto&... column) { (TakePrimaryKey(primaryKey, column), ...); }, R::Columns());
+        auto rows = Query<R>("SELECT * FROM " + QuoteIdentifier(R::TableName) + " WHERE " +
+                                 QuoteIdentifier(primaryKey) + " = ? LIMIT 1",
+                             key);
+        if (rows.empty()) return std::nullopt;
+        return std::move(rows.front());
+    }
+
+    // Inserts the row, or replaces the row with the same primary key.
+    template <Record R>
+    void Upsert(const R& row) {
+        std::string names;
+        std::string marks;
+        std::apply([&](const auto&... column) { (AppendInsertColumn(names, marks, column.name), ...); }, R::Columns());
+        SQLite::Statement statement(mDb, "INSERT OR REPLACE INTO " + QuoteIdentifier(R::TableName) + " (" + names +
+                                             ") VALUES (" + marks + ")");
+        int index = 0;
+        std::apply([&](const auto&... column) { (Bind(statement, ++index, row.*column.member), ...); }, R::Columns());
+        statement.exec();
+    }
+
     // Runs one statement; the number of rows it changed.
     template <class... P>
     int Execute(std::string_view sql, const P&... params) {
@@ -77,6 +102,20 @@ private:
         sql += ' ';
         sql += ColumnTypeName<T>();
         if (column.primaryKey) sql += " PRIMARY KEY";
+    }
+
+    template <class R, class T>
+    static void TakePrimaryKey(std::string& name, const ColumnOf<R, T>& column) {
+        if (column.primaryKey && name.empty()) name = column.name;
+    }
+
+    static void AppendInsertColumn(std::string& names, std::string& marks, std::string_view name) {
+        if (!names.empty()) {
+            names += ", ";
+            marks += ", ";
+        }
+        names += QuoteIdentifier(name);
+        marks += '?';
     }
 
     static void Bind(SQLite::Statement& s, int index, const std::string& value) { s.bind(index, value); }
