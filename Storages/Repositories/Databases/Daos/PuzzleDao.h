@@ -1,25 +1,11 @@
 #pragma once
 // Rows of PuzzleTable by their story-chapter key.
 
-#include <memory>
-#include <optional>
-#include <string_view>
-
-#include "Platform/Sql/Connection.h"
+#include "Storages/Repositories/Databases/Daos/RowDao.h"
 #include "Storages/Repositories/Databases/Tables/PuzzleTable.h"
 
 namespace Storages::Repositories::Databases::Daos {
 
-class PuzzleDao {
-public:
-    explicit PuzzleDao(std::shared_ptr<Platform::Sql::Connection> connection);
-
-    std::optional<Tables::PuzzleTable> Get(std::string_view key);
-    // Inserts the row or replaces the row with the same key.
-    void Update(const Tables::PuzzleTable& row);
-
-private:
-    std::shared_ptr<Platform::Sql::Connection> mConnection;
-};
+using PuzzleDao = RowDao<Tables::PuzzleTable>;
 
 }  // namespace Storages::Repositories::Databases::Daos
