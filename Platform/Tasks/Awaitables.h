@@ -1,10 +1,7 @@
 #pragma once
 // What a task can wait for on the engine's loop. Frame waits are tested once a frame in the
 // waiters stage, first in the frame after the one that registered them, never at once.
-//
-// g++ 12 destroys a lambda (or other aggregate) temporary that is created inside a co_await
-// expression twice. A predicate that owns anything (captures a std::shared_ptr, a string...)
-// must therefore be a named variable; WaitUntil and TweenFloat refuse such temporaries.
+// A predicate that owns what it captures must be a named variable (see Task.h on g++ 12).
 
 #include <functional>
 #include <vector>
