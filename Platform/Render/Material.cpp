@@ -15,9 +15,4 @@ float Material::GetFloat(int id) const {
     return found == mFloats.end() ? 0.0f : found->second;
 }
 
-Color Material::GetColor(int id) const {
-    auto found = mColors.find(id);
-    return found == mColors.end() ? Color{} : found->second;
-}
-
 }  // namespace Platform::Render

@@ -1,11 +1,8 @@
 #pragma once
-// A material: the property bag its shader reads (floats and colours by name, addressed by
-// property ids).
+// A material: the property bag its shader reads (floats by name, addressed by property ids).
 
 #include <string_view>
 #include <unordered_map>
-
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Render {
 
@@ -20,12 +17,8 @@ public:
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
 
-    void SetColor(int id, Color value) { mColors[id] = value; }
-    Color GetColor(int id) const;
-
 private:
     std::unordered_map<int, float> mFloats;
-    std::unordered_map<int, Color> mColors;
 };
 
 }  // namespace Platform::Render

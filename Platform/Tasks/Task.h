@@ -139,7 +139,6 @@ public:
     }
     ~Task() { Release(); }
 
-    bool IsValid() const { return static_cast<bool>(mHandle); }
     bool IsCompleted() const { return mHandle && mHandle.done(); }
     bool IsFaulted() const { return IsCompleted() && mHandle.promise().exception; }
 
