@@ -68,3 +68,18 @@ TEST_F(Tweens_, TweenOnADestroyedTargetCompletesItsAwaiter) {
         }
     }
 }
+
+TEST_F(Tweens_, WhenAllAwaitsTweensAndTasksTogether) {
+    auto go = GameObject::Create("view");
+    auto camera = go->AddComponent<Render::Camera>();
+    auto frames = []() -> Task<void> {
+        for (int i = 0; i < 3; ++i) co_await NextFrame();
+    };
+    auto all = WhenAll(TweenScale(*go, {2, 2, 2}, 0.1f), frames(), TweenOrthographicSize(*camera, 1, 0.2f));
+    Frames(3, 0.05);
+    EXPECT_FALSE(all.IsCompleted());
+    Frames(1, 0.05);
+    EXPECT_TRUE(all.IsCompleted());
+    EXPECT_EQ(go->localScale, (Float3{2, 2, 2}));
+    EXPECT_EQ(camera->orthographicSize, 1);
+}
