@@ -156,8 +156,6 @@ void Engine::Start(Backend& backend) {
     Debug::BindMainThread();
 }
 
-bool Engine::IsRunning() { return State().backend != nullptr; }
-
 void Engine::Frame() {
     auto& state = State();
     double delta = state.backend->FrameDelta();
