@@ -7,6 +7,12 @@
 
 namespace Platform::Headless {
 
+HeadlessBackend::HeadlessBackend() { Audio::AudioOutput::SetCurrent(&sounds); }
+
+HeadlessBackend::~HeadlessBackend() {
+    if (Audio::AudioOutput::Current() == &sounds) Audio::AudioOutput::SetCurrent(nullptr);
+}
+
 std::vector<InputEvent> HeadlessBackend::PollEvents() {
     std::vector<InputEvent> events(std::make_move_iterator(mEvents.begin()), std::make_move_iterator(mEvents.end()));
     mEvents.clear();

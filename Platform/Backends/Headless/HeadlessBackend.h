@@ -1,6 +1,6 @@
 #pragma once
 // The backend for tests: no window, a frame delta chosen by the test, injected input events,
-// an in-memory clipboard, a count of presented frames, the latest frame's draw list (which
+// an in-memory clipboard, a count of presented frames, the sounds played, the latest frame's draw list (which
 // Screenshot rasterises) and the log lines written meanwhile.
 
 #include <deque>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Backends/Headless/LogRecorder.h"
+#include "Platform/Audio/AudioOutput.h"
 #include "Platform/Engine/Backend.h"
 #include "Platform/Render/DrawList.h"
 
@@ -15,6 +16,12 @@ namespace Platform::Headless {
 
 class HeadlessBackend : public Backend {
 public:
+    // Becomes the sound output while it lives.
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
     void SetFrameDelta(double seconds) { mDelta = seconds; }
     void SetScreenSize(Int2 size) { mScreen = size; }
     // Reported by the next poll, after the events injected before it.
@@ -29,6 +36,7 @@ public:
     void SetClipboardText(const std::string& text) override { mClipboard = text; }
 
     LogRecorder log;
+    Audio::AudioRecorder sounds;
 
     const Render::DrawList& drawList() const { return mDrawList; }
     // The latest frame drawn at the screen size through SDL's software renderer.
