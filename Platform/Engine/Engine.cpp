@@ -9,6 +9,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Input/InputDevices.h"
+#include "Platform/Ui/EventSystem.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Tweens/Tween.h"
 #include "Platform/Ui/Gui.h"
@@ -44,6 +45,7 @@ void ActivateNextLoad() {
 void DispatchInput() {
     auto& state = State();
     for (const auto& event : state.backend->PollEvents()) {
+        Ui::EventSystem::Dispatch(event);
         Input::InputDevices::Main().Feed(event);
         auto listeners = state.inputListeners;
         for (auto& [id, listener] : listeners) {
@@ -154,8 +156,6 @@ void Engine::Start(Backend& backend) {
     Debug::BindMainThread();
 }
 
-bool Engine::IsRunning() { return State().backend != nullptr; }
-
 void Engine::Frame() {
     auto& state = State();
     double delta = state.backend->FrameDelta();
@@ -195,6 +195,7 @@ void Engine::Shutdown() {
     }
     FreeDestroyed();
     Input::InputDevices::Main().Clear();
+    Ui::EventSystem::Reset();
     Detail::SetShuttingDown(false);
     state = EngineState{};
 }

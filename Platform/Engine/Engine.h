@@ -25,7 +25,6 @@ public:
     // Destroys every object (persistent ones too), completes or cancels every waiting task and
     // tween, and frees everything. Registered scenes and templates stay registered.
     static void Shutdown();
-    static bool IsRunning();
 
     using InputListener = std::function<void(const InputEvent&)>;
     // Listeners are called with every polled event in stage 3, in subscription order.

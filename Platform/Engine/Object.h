@@ -73,10 +73,6 @@ public:
         return Pin(std::move(object));
     }
 
-    friend bool operator==(const Handle& a, const Handle& b) {
-        return !a.mObject.owner_before(b.mObject) && !b.mObject.owner_before(a.mObject);
-    }
-
 private:
     std::weak_ptr<T> mObject;
 };

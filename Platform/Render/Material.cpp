@@ -15,9 +15,14 @@ float Material::GetFloat(int id) const {
     return found == mFloats.end() ? 0.0f : found->second;
 }
 
-Color Material::GetColor(int id) const {
+Color Material::GetColor(int id, Color fallback) const {
     auto found = mColors.find(id);
-    return found == mColors.end() ? Color{} : found->second;
+    return found == mColors.end() ? fallback : found->second;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(int id) const {
+    auto found = mTextures.find(id);
+    return found == mTextures.end() ? nullptr : found->second;
 }
 
 }  // namespace Platform::Render

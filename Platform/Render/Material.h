@@ -1,11 +1,15 @@
 #pragma once
-// A material: the property bag its shader reads (floats and colours by name, addressed by
-// property ids).
+// A material: the property bag its shader reads (floats, colours and textures by name,
+// addressed by property ids) and the name of that shader. Copies are independent, so a view
+// that changes its look works on a copy of its own.
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "Platform/Engine/Math.h"
+#include "Platform/Render/Texture.h"
 
 namespace Platform::Render {
 
@@ -14,6 +18,8 @@ public:
     // The same id for the same name, for the whole run.
     static int PropertyToID(std::string_view name);
 
+    std::string shader = "Default";
+
     void SetFloat(int id, float value) { mFloats[id] = value; }
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
     // 0 when the property was never set.
@@ -21,11 +27,23 @@ public:
     float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
 
     void SetColor(int id, Color value) { mColors[id] = value; }
-    Color GetColor(int id) const;
+    void SetColor(std::string_view name, Color value) { SetColor(PropertyToID(name), value); }
+    // fallback when the property was never set.
+    Color GetColor(int id, Color fallback = {}) const;
+    Color GetColor(std::string_view name, Color fallback = {}) const { return GetColor(PropertyToID(name), fallback); }
+
+    void SetTexture(int id, std::shared_ptr<Texture> value) { mTextures[id] = std::move(value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
+        SetTexture(PropertyToID(name), std::move(value));
+    }
+    // None when the property was never set.
+    std::shared_ptr<Texture> GetTexture(int id) const;
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(PropertyToID(name)); }
 
 private:
     std::unordered_map<int, float> mFloats;
     std::unordered_map<int, Color> mColors;
+    std::unordered_map<int, std::shared_ptr<Texture>> mTextures;
 };
 
 }  // namespace Platform::Render

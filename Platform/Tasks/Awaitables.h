@@ -1,10 +1,7 @@
 #pragma once
 // What a task can wait for on the engine's loop. Frame waits are tested once a frame in the
 // waiters stage, first in the frame after the one that registered them, never at once.
-//
-// g++ 12 destroys a lambda (or other aggregate) temporary that is created inside a co_await
-// expression twice. A predicate that owns anything (captures a std::shared_ptr, a string...)
-// must therefore be a named variable; WaitUntil and TweenFloat refuse such temporaries.
+// A predicate that owns what it captures must be a named variable (see Task.h on g++ 12).
 
 #include <functional>
 #include <vector>
@@ -47,19 +44,20 @@ Detail::WaitAwaiter<false> Delay(double seconds);
 inline Detail::WaitAwaiter<true> NextPhysicsStep() { return Detail::WaitAwaiter<true>(); }
 
 namespace Detail {
-template <typename T> Task<void> Settle(Task<T>& task, std::exception_ptr& first) {
+template <typename Awaitable> Task<void> Settle(Awaitable& awaitable, std::exception_ptr& first) {
     try {
-        co_await task;
+        co_await awaitable;
     } catch (...) {
         if (!first) first = std::current_exception();
     }
 }
 }  // namespace Detail
 
-// Waits for every task, then rethrows the first failure in argument order.
-template <typename... T> Task<void> WhenAll(Task<T>... tasks) {
+// Waits for every task (or other awaitable, such as a tween), then rethrows the first failure
+// in argument order.
+template <typename... Awaitables> Task<void> WhenAll(Awaitables... awaitables) {
     std::exception_ptr first;
-    (co_await Detail::Settle(tasks, first), ...);
+    (co_await Detail::Settle(awaitables, first), ...);
     if (first) std::rethrow_exception(first);
 }
 

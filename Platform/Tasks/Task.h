@@ -11,6 +11,10 @@
 //   object, and a component's game object, referenced until the coroutine ends. A lambda
 //   coroutine must capture what it uses by strong reference (std::shared_ptr).
 // - At Engine::Shutdown every waiting task is resumed with TaskCanceledError.
+// - g++ 12 destroys an aggregate temporary (a lambda closure, a braced struct) that is made
+//   inside a co_await expression twice. When it owns anything (a std::shared_ptr or string
+//   member or capture), build it in a named variable before the co_await. WaitUntil and
+//   TweenFloat refuse such temporaries at compile time.
 
 #include <coroutine>
 #include <exception>
@@ -39,7 +43,7 @@ void ReportUnobserved(const std::exception_ptr& exception);
 
 template <typename T = void> class Task;
 
-// Whether an argument may be a temporary inside a co_await expression (see Awaitables.h).
+// Whether an argument may be a temporary inside a co_await expression (see above).
 template <typename F>
 concept SafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>;
 
@@ -135,7 +139,6 @@ public:
     }
     ~Task() { Release(); }
 
-    bool IsValid() const { return static_cast<bool>(mHandle); }
     bool IsCompleted() const { return mHandle && mHandle.done(); }
     bool IsFaulted() const { return IsCompleted() && mHandle.promise().exception; }
 

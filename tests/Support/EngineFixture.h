@@ -17,6 +17,8 @@ protected:
 
     // Runs frames, each delta seconds long.
     void Frames(int count = 1, double delta = 0.02);
+    // Frames of one physics step each.
+    void PhysicsSteps(int count) { Frames(count, 0.02); }
     // Requests the registered scene and runs the frame that activates it.
     void StartScene(const std::string& name, double delta = 0.02);
     // Runs frames of delta seconds until predicate holds; false when it never did in maxFrames.

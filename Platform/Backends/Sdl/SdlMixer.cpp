@@ -26,19 +26,23 @@ SdlMixer::~SdlMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixer::PlayOneShot(const std::shared_ptr<Audio::AudioClip>& clip, float volume) {
-    if (!mOpen || !clip) return false;
+int SdlMixer::playing() const { return mOpen ? Mix_Playing(-1) : 0; }
+
+void SdlMixer::PlayOneShot(const std::shared_ptr<Audio::AudioClip>& clip, float volume) {
+    if (!mOpen || !clip) return;
     Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return false;
+    if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) {
         mChannels *= 2;
         Mix_AllocateChannels(mChannels);
         channel = Mix_PlayChannel(-1, chunk, 0);
     }
-    if (channel < 0) return false;
+    if (channel < 0) {
+        Debug::LogWarning(std::string("Sound dropped: ") + Mix_GetError());
+        return;
+    }
     Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    return true;
 }
 
 Mix_Chunk* SdlMixer::Chunk(const std::shared_ptr<Audio::AudioClip>& clip) {

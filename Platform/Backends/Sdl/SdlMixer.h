@@ -5,23 +5,24 @@
 #include <memory>
 #include <unordered_map>
 
-#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioOutput.h"
 
 struct Mix_Chunk;
 
 namespace Platform::Backends::Sdl {
 
-class SdlMixer {
+class SdlMixer : public Audio::AudioOutput {
 public:
     // Opens the audio device; without one, plays are dropped with one log line.
     SdlMixer();
-    ~SdlMixer();
+    ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
     bool open() const { return mOpen; }
-    // Starts the clip on a free channel (adding channels when all are busy); false when not played.
-    bool PlayOneShot(const std::shared_ptr<Audio::AudioClip>& clip, float volume);
+    // Starts the clip on a free channel, adding channels when all are busy.
+    void PlayOneShot(const std::shared_ptr<Audio::AudioClip>& clip, float volume) override;
+    int playing() const;
     int channels() const { return mChannels; }
 
 private:

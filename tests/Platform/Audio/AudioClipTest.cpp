@@ -28,8 +28,9 @@ TEST(SdlMixerTest, OneShotsNeverCutEachOtherOff) {
     ASSERT_TRUE(mixer.open());
     auto clip = AudioClip::Load(Platform::Files::AssetPath("Sounds/Paired.wav"));
     int channels = mixer.channels();
-    for (int i = 0; i < channels + 3; ++i) EXPECT_TRUE(mixer.PlayOneShot(clip, 1));
+    for (int i = 0; i < channels + 3; ++i) mixer.PlayOneShot(clip, 1);
     EXPECT_GT(mixer.channels(), channels);
+    EXPECT_EQ(mixer.playing(), channels + 3);
 }
 
 }  // namespace

@@ -47,15 +47,39 @@ TEST_F(Tweens_, LaterTweenWinsAndKillByTargetStopsIt) {
 }
 
 TEST_F(Tweens_, TweenOnADestroyedTargetCompletesItsAwaiter) {
-    auto go = GameObject::Create("scaled");
-    bool resumed = false;
-    Forget([](std::shared_ptr<GameObject> target, bool& done) -> Task<void> {
-        co_await TweenScale(*target, {2, 2, 2}, 1);
-        done = true;
-    }(go, resumed));
-    Frames(1, 0.25);
-    Destroy(*go);
-    go.reset();
-    Frames();
-    EXPECT_TRUE(resumed);
+    for (bool held : {true, false}) {  // the target dead but still referenced, or dead and freed
+        auto go = GameObject::Create("scaled");
+        std::shared_ptr<GameObject> keep = held ? go : nullptr;
+        bool resumed = false;
+        Forget([](std::shared_ptr<Tween> tween, bool& done) -> Task<void> {
+            co_await tween;
+            done = true;
+        }(TweenScale(*go, {2, 2, 2}, 1), resumed));
+        Frames(1, 0.25);
+        float scale = go->localScale.x;
+        std::weak_ptr<GameObject> weak = go;
+        Destroy(*go);
+        go.reset();
+        Frames();
+        EXPECT_EQ(weak.expired(), !held);
+        EXPECT_TRUE(resumed);
+        if (keep) {
+            EXPECT_EQ(keep->localScale.x, scale) << "no write to a dead target";
+        }
+    }
+}
+
+TEST_F(Tweens_, WhenAllAwaitsTweensAndTasksTogether) {
+    auto go = GameObject::Create("view");
+    auto camera = go->AddComponent<Render::Camera>();
+    auto frames = []() -> Task<void> {
+        for (int i = 0; i < 3; ++i) co_await NextFrame();
+    };
+    auto all = WhenAll(TweenScale(*go, {2, 2, 2}, 0.1f), frames(), TweenOrthographicSize(*camera, 1, 0.2f));
+    Frames(3, 0.05);
+    EXPECT_FALSE(all.IsCompleted());
+    Frames(1, 0.05);
+    EXPECT_TRUE(all.IsCompleted());
+    EXPECT_EQ(go->localScale, (Float3{2, 2, 2}));
+    EXPECT_EQ(camera->orthographicSize, 1);
 }

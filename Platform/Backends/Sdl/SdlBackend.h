@@ -1,0 +1,47 @@
+#pragma once
+// The game's backend: the SDL window and renderer, real keyboard, mouse and touch, SDL_mixer
+// sound and the system clipboard. Each frame it draws the frame's draw list with
+// SDL_RenderGeometry and paces to the target frame rate.
+
+#include <cstdint>
+
+#include "Platform/Backends/Sdl/SdlEvents.h"
+#include "Platform/Backends/Sdl/SdlMixer.h"
+#include "Platform/Backends/Sdl/SdlWindow.h"
+#include "Platform/Engine/Backend.h"
+#include "Platform/Render/DrawListRenderer.h"
+
+namespace Platform::Backends::Sdl {
+
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(const std::string& title);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool ok() const { return mWindow.ok(); }
+    // The window was closed.
+    bool quitRequested() const { return mQuit; }
+
+    double FrameDelta() override;
+    std::vector<InputEvent> PollEvents() override;
+    Int2 ScreenSize() override { return mWindow.PixelSize(); }
+    void Present(int targetFrameRate) override;
+    std::string GetClipboardText() override { return Sdl::GetClipboardText(); }
+    void SetClipboardText(const std::string& text) override { Sdl::SetClipboardText(text); }
+
+    const Render::DrawList& drawList() const { return mDrawList; }
+
+private:
+    SdlWindow mWindow;
+    SdlMixer mMixer;
+    SdlEventTranslator mTranslator;
+    Render::DrawListRenderer mDrawer;
+    Render::DrawList mDrawList;
+    std::uint64_t mLastFrame = 0;
+    std::uint64_t mLastPresent = 0;
+    bool mQuit = false;
+};
+
+}  // namespace Platform::Backends::Sdl

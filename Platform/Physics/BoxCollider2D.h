@@ -1,0 +1,18 @@
+#pragma once
+// An axis-aligned box for pointer hits: size world units (times the object's scale) centred
+// on the object's position plus offset.
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Math.h"
+
+namespace Platform::Physics {
+
+class BoxCollider2D : public Component {
+public:
+    Float2 size{1, 1};
+    Float2 offset;
+
+    bool Contains(Float2 world) const;
+};
+
+}  // namespace Platform::Physics

@@ -1,0 +1,15 @@
+#pragma once
+// Clips the renderers marked as masked to its world rectangle: size world units (times the
+// object's scale) centred on its object. The first active mask in hierarchy order counts.
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Math.h"
+
+namespace Platform::Render {
+
+class SpriteMask : public Component {
+public:
+    Float2 size{1, 1};
+};
+
+}  // namespace Platform::Render
