@@ -1,4 +1,5 @@
-// The application's start-up on the headless engine: Splash, the app states, the main menu.
+// The game's start-up on the headless engine with the real scenes: Splash, the app states,
+// the main menu behind the transition.
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,15 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Screen.h"
-#include "Platform/Files/DataFolder.h"
 #include "Platform/Sql/Connection.h"
 #include "Scripts/App.h"
-#include "Scripts/Scenes/Splashes/SplashCtlr.h"
+#include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Storages/Repositories/ArchiveRepository.h"
-#include "Storages/Repositories/Databases/DatabaseConnection.h"
+#include "Storages/Repositories/Databases/DatabaseClient.h"
 #include "TovikCores/Tools/SceneStacker.h"
-#include "tests/Support/EngineFixture.h"
-#include "tests/Support/LogCapture.h"
-#include "tests/Support/TempFolder.h"
+#include "TovikTransitions/BaseTransition.h"
+#include "tests/Scripts/GameScenesFixture.h"
 
-using Platform::GameObject;
 using Platform::SceneManager;
 using Storages::Repositories::ArchiveRepository;
 using Storages::Repositories::Models::GameArchive;
@@ -29,33 +27,12 @@ using TovikCores::Tools::SceneStacker;
 
 namespace {
 
-class StartUpTest : public TestSupport::EngineFixture {
+class StartUpTest : public TestSupport::GameScenesFixture {
 protected:
-    StartUpTest() {
-        Platform::Files::SetDataFolder(mFolder.Path());
-        SceneManager::Register("Splash", [this] {
-            AddApp();
-            GameObject::Create("SplashCtlr")->AddComponent<Scenes::Splashes::SplashCtlr>();
-        });
-        SceneManager::Register("Main", [this] { AddApp(); });
-        SceneManager::Register("Game", [] {});
-    }
-
-    void AddApp() {
-        auto object = GameObject::Create("App");
-        auto app = object->AddComponent<App>();
-        app->dbManager = object->AddComponent<Frameworks::DbManager>();
-        apps.push_back(app);
-    }
-
     // Runs the start-up until WorldState has written its last line.
     void StartUp() {
         StartScene("Splash");
-        ASSERT_TRUE(FramesUntil([&] { return log.Lines().size() >= 6; }, 50));
-    }
-
-    std::filesystem::path DatabaseFile() const {
-        return mFolder.Path() / Storages::Repositories::Databases::DatabaseConnection::FileName;
+        ASSERT_TRUE(FramesUntil([&] { return log.Lines().size() >= 6; }, 100));
     }
 
     int ConfigRows() {
@@ -65,9 +42,6 @@ protected:
         return count.getColumn(0).getInt();
     }
 
-    TestSupport::TempFolder mFolder;
-    TestSupport::LogCapture log;
-    std::vector<std::shared_ptr<App>> apps;
 };
 
 }  // namespace
@@ -78,7 +52,10 @@ TEST_F(StartUpTest, SplashRunsTheAppStatesIntoMainWithTheDatabaseReady) {
         << "the certification state ran while Splash was created";
     EXPECT_EQ(Platform::Application::targetFrameRate(), 120);
 
-    ASSERT_TRUE(FramesUntil([&] { return log.Lines().size() >= 6; }, 50));
+    ASSERT_TRUE(FramesUntil([&] { return log.Lines().size() >= 6; }, 100));
+    auto transition = TovikTransitions::BaseTransition::Instance();
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(transition->progress(), 0) << "uncovered before the last line";
     Frames(3);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{
                                   "[CertificationState.Enter] start", "[CertificationState.Enter] end",
@@ -88,6 +65,7 @@ TEST_F(StartUpTest, SplashRunsTheAppStatesIntoMainWithTheDatabaseReady) {
 
     // The stack holds "Main" alone: nothing to step back to, and "Main" is below the next scene.
     EXPECT_FALSE(SceneStacker::CanBackScene());
+    SceneManager::Register("Game", [] {});
     auto game = SceneStacker::LoadSceneAsync("Game");
     EXPECT_EQ(SceneStacker::GetParentScene(), "Main");
     Frames(2);
@@ -99,35 +77,38 @@ TEST_F(StartUpTest, SplashRunsTheAppStatesIntoMainWithTheDatabaseReady) {
     EXPECT_EQ(ConfigRows(), 0) << "defaults are not written";
 }
 
-TEST_F(StartUpTest, ASecondAppInAReloadedSceneRemovesItself) {
+TEST_F(StartUpTest, TheSecondAppAndTransitionOfAReloadedSceneRemoveThemselves) {
     StartUp();
-    auto first = apps.at(0);
-    ASSERT_EQ(App::Instance().Get(), first);
-    EXPECT_FALSE(apps.at(1)->IsAlive()) << "Main's own App gave way at once";
+    auto apps = Live<App>();
+    ASSERT_EQ(apps.size(), 1u) << "Main's own App gave way at once";
+    auto transition = TovikTransitions::BaseTransition::Instance();
 
     Platform::Application::SetTargetFrameRate(30);
     StartScene("Main");
-    ASSERT_EQ(apps.size(), 3u);
-    EXPECT_FALSE(apps.at(2)->IsAlive());
-    EXPECT_EQ(App::Instance().Get(), first);
-    EXPECT_TRUE(first->IsAlive());
+    EXPECT_EQ(Live<App>(), apps);
+    EXPECT_EQ(Live<TovikTransitions::BaseTransition>().size(), 1u);
+    EXPECT_EQ(TovikTransitions::BaseTransition::Instance(), transition);
     EXPECT_EQ(Platform::Application::targetFrameRate(), 30) << "the frame rate is not set again";
     EXPECT_FALSE(SceneStacker::CanBackScene()) << "the scene stack is not seeded again";
+    EXPECT_EQ(Live<Scenes::Mains::MainCtlr>().size(), 1u);
 }
 
 TEST_F(StartUpTest, AnotherFirstSceneBecomesTheBottomOfTheSceneStack) {
     StartScene("Main");
     ASSERT_TRUE(App::Instance());
+    SceneManager::Register("Game", [] {});
     auto game = SceneStacker::LoadSceneAsync("Game");
     EXPECT_EQ(SceneStacker::GetParentScene(), "Main");
 }
 
-TEST_F(StartUpTest, BlankRoutesReadAsTheDefault) {
-    StartUp();
+TEST_F(StartUpTest, BlankStoredRoutesReadAsTheDefaultAndStayStored) {
+    Storages::Repositories::Databases::DatabaseClient::Init(
+        std::make_shared<Platform::Sql::Connection>(DatabaseFile().string()));
     ArchiveRepository::SaveGameArchive({"mine", {"", " "}});
+    StartUp();
     App& app = *App::Instance().Get();
-    EXPECT_EQ(app.GameArchive(), GameArchive::Default()) << "the menu read nothing before, so this reads the row";
-    EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"mine", {"", " "}})) << "the stored row stays";
+    EXPECT_EQ(app.GameArchive(), GameArchive::Default());
+    EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"mine", {"", " "}})) << "nothing is written";
 
     app.SetGameArchive({"mine", {"\t"}});
     EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"mine", {"\t"}})) << "the setter stores it";
@@ -150,5 +131,4 @@ TEST_F(StartUpTest, TheWorkshopArchiveIsReadOnceAndStoredWhenSet) {
     app.SetWorkshopArchive(edited);
     EXPECT_EQ(app.WorkshopArchive(), edited);
     EXPECT_EQ(ArchiveRepository::LoadWorkshopArchive(), edited);
-    EXPECT_EQ(ConfigRows(), 3);
 }

@@ -1,0 +1,69 @@
+#include "Assets/Scenes/Look.h"
+
+#include <map>
+
+#include "Platform/Files/AssetFolder.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/CanvasScaler.h"
+
+namespace Assets::Scenes {
+
+using Platform::GameObject;
+
+std::shared_ptr<Platform::Render::Sprite> LoadSprite(const std::string& name, float border) {
+    static std::map<std::string, std::shared_ptr<Platform::Render::Sprite>> sLoaded;
+    auto found = sLoaded.find(name);
+    if (found != sLoaded.end()) return found->second;
+    auto sprite = Platform::Render::Sprite::Load(Platform::Files::AssetPath("Sprites/" + name + ".png"), 100,
+                                                 {border, border, border, border});
+    sLoaded.emplace(name, sprite);
+    return sprite;
+}
+
+std::shared_ptr<Platform::Ui::RectTransform> AddRect(GameObject& object, Float2 anchor, Float2 offset, Float2 size) {
+    auto rect = object.AddComponent<Platform::Ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = offset;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+std::shared_ptr<Platform::Ui::Text> AddText(GameObject& parent, std::string name, std::string_view text, float fontSize,
+                                            Color color, Float2 anchor, Float2 offset, Float2 size) {
+    auto object = GameObject::Create(std::move(name), &parent);
+    AddRect(*object, anchor, offset, size);
+    auto label = object->AddComponent<Platform::Ui::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    return label;
+}
+
+std::shared_ptr<Platform::Ui::Image> AddImage(GameObject& parent, std::string name,
+                                              std::shared_ptr<Platform::Render::Sprite> sprite, Color color,
+                                              Float2 anchor, Float2 offset, Float2 size) {
+    auto object = GameObject::Create(std::move(name), &parent);
+    AddRect(*object, anchor, offset, size);
+    auto image = object->AddComponent<Platform::Ui::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    return image;
+}
+
+std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder) {
+    auto object = GameObject::Create(std::move(name));
+    object->AddComponent<Platform::Ui::RectTransform>()->Stretch();
+    object->AddComponent<Platform::Ui::Canvas>()->sortingOrder = sortingOrder;
+    auto scaler = object->AddComponent<Platform::Ui::CanvasScaler>();
+    scaler->referenceResolution = ReferenceResolution;
+    scaler->matchWidthOrHeight = 0.5f;
+    return object;
+}
+
+void AddCamera() {
+    auto camera = GameObject::Create("Main Camera")->AddComponent<Platform::Render::Camera>();
+    camera->backgroundColor = Palette::Cream;
+}
+
+}  // namespace Assets::Scenes

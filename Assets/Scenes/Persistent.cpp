@@ -1,0 +1,110 @@
+#include "Assets/Scenes/Persistent.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL_surface.h>
+
+#include "Assets/Scenes/Look.h"
+#include "Platform/Render/Font.h"
+#include "Platform/Render/Shader.h"
+#include "Platform/Ui/Canvas.h"
+#include "Scripts/App.h"
+#include "Scripts/Frameworks/DbManager.h"
+#include "TovikTransitions/SimpleTransition.h"
+
+namespace Assets::Scenes {
+
+using Platform::GameObject;
+namespace Render = Platform::Render;
+
+namespace {
+
+constexpr int TitlePixels = 160;
+constexpr int TaglinePixels = 44;
+
+// The cover: the plum background with the game's title and tagline on it, in one texture.
+std::shared_ptr<Render::Texture> TitleCard() {
+    static std::shared_ptr<Render::Texture> sCard;
+    if (sCard) return sCard;
+    auto font = Render::Font::Default();
+    auto title = font->Render("Plibs", TitlePixels);
+    auto tagline = font->Render("slide · glue · pair", TaglinePixels);
+    int width = std::max(title ? title->width() : 0, tagline ? tagline->width() : 0) + 2 * TaglinePixels;
+    int height = TitlePixels + TaglinePixels * 3;
+    SDL_Surface* card = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!card) return nullptr;
+    auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
+    SDL_FillRect(card, nullptr,
+                 SDL_MapRGBA(card->format, byte(Palette::Plum.r), byte(Palette::Plum.g), byte(Palette::Plum.b), 255));
+    auto blit = [&](const std::shared_ptr<Render::Texture>& line, int top, Color tint) {
+        if (!line) return;
+        SDL_SetSurfaceColorMod(line->surface(), byte(tint.r), byte(tint.g), byte(tint.b));
+        SDL_SetSurfaceBlendMode(line->surface(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{(width - line->width()) / 2, top, line->width(), line->height()};
+        SDL_BlitSurface(line->surface(), nullptr, card, &at);
+        SDL_SetSurfaceColorMod(line->surface(), 255, 255, 255);
+    };
+    blit(title, TaglinePixels / 2, Palette::Cream);
+    blit(tagline, TaglinePixels / 2 + TitlePixels + TaglinePixels / 4, {0.85f, 0.80f, 0.92f, 1});
+    sCard = std::make_shared<Render::Texture>(card);
+    return sCard;
+}
+
+void AddQuad(Render::Mesh& out, Float2 min, Float2 max, Float2 uvTopLeft, Float2 uvBottomRight, Color color) {
+    int base = static_cast<int>(out.vertices.size());
+    out.vertices.push_back({{min.x, max.y}, uvTopLeft, color});
+    out.vertices.push_back({{max.x, max.y}, {uvBottomRight.x, uvTopLeft.y}, color});
+    out.vertices.push_back({{max.x, min.y}, uvBottomRight, color});
+    out.vertices.push_back({{min.x, min.y}, {uvTopLeft.x, uvBottomRight.y}, color});
+    for (int i : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + i);
+}
+
+// "_Progress" 1 covers the screen with the title card, 0 shows nothing; between, it fades.
+void TransitionMaskShader(const Render::WorldRect& quad, const Render::Material& material, Render::Mesh& out) {
+    static const int progressId = Render::Material::PropertyToID("_Progress");
+    static const int textureId = Render::Material::PropertyToID("_MainTex");
+    float progress = std::clamp(material.GetFloat(progressId), 0.0f, 1.0f);
+    if (progress <= 0) return;
+    Color fade{1, 1, 1, progress};
+    auto card = material.GetTexture(textureId);
+    if (!card) return AddQuad(out, quad.min, quad.max, {0, 0}, {1, 1}, fade);
+    float w = static_cast<float>(card->width()), h = static_cast<float>(card->height());
+    // a few texels of the plain background in the card's corner
+    AddQuad(out, quad.min, quad.max, {1 / w, 1 / h}, {4 / w, 4 / h}, fade);
+    Float2 screen = quad.max - quad.min;
+    float scale = std::min(screen.x * 0.7f / w, screen.y * 0.25f / h);
+    Float2 centre{(quad.min.x + quad.max.x) / 2, quad.min.y + screen.y * 0.55f};
+    Float2 half{w * scale / 2, h * scale / 2};
+    AddQuad(out, centre - half, centre + half, {0, 0}, {1, 1}, fade);
+}
+
+void AddApp() {
+    auto object = GameObject::Create("App");
+    auto app = object->AddComponent<App>();
+    app->dbManager = object->AddComponent<Frameworks::DbManager>();
+}
+
+void AddTransition() {
+    auto transition = AddCanvas("Transition", 1000);
+    auto mask = GameObject::Create("Mask", transition.get());
+    mask->AddComponent<Platform::Ui::RectTransform>()->Stretch();
+    auto image = mask->AddComponent<Platform::Ui::Image>();  // blocks pointers while it covers
+    image->material->shader = "TransitionMask";
+    image->material->SetTexture("_MainTex", TitleCard());
+    image->material->SetFloat(TovikTransitions::SimpleTransition::MatProgress, 1);
+    auto simple = transition->AddComponent<TovikTransitions::SimpleTransition>();
+    simple->mask = image;
+    simple->initMask = true;
+}
+
+}  // namespace
+
+void AddPersistentObjects() {
+    AddApp();
+    AddTransition();
+}
+
+void RegisterTransitionShader() { Render::Shaders::Register("TransitionMask", TransitionMaskShader); }
+
+}  // namespace Assets::Scenes

@@ -1,0 +1,12 @@
+#pragma once
+// The objects every scene holds so that any scene can be opened first: the application object
+// with its database component and the transition. Kept across loads; a scene loaded later
+// builds them again and each second instance removes itself.
+
+namespace Assets::Scenes {
+
+void AddPersistentObjects();
+// Registers the transition mask's shader "TransitionMask".
+void RegisterTransitionShader();
+
+}  // namespace Assets::Scenes

@@ -1,0 +1,75 @@
+#include "Assets/Scenes/Scenes.h"
+
+#include "Assets/Scenes/Look.h"
+#include "Assets/Scenes/Persistent.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Ui/Button.h"
+#include "Scripts/Scenes/Mains/Components/BackgroundScaler.h"
+#include "Scripts/Scenes/Mains/MainCtlr.h"
+#include "Scripts/Scenes/Splashes/SplashCtlr.h"
+#include "TovikTransitions/Samples/Scripts/SampleScenes.h"
+
+namespace Assets::Scenes {
+
+using Platform::GameObject;
+
+namespace {
+
+constexpr Float2 Centre{0.5f, 0.5f};
+
+void BuildSplash() {
+    AddPersistentObjects();
+    AddCamera();
+    auto canvas = AddCanvas("Canvas");
+    AddImage(*canvas, "Cover", nullptr, Palette::Plum, Centre, {}, ReferenceResolution * 2);
+    AddText(*canvas, "Title", "Plibs", 200, Palette::Cream, Centre, {0, 120}, {1000, 260});
+    GameObject::Create("SplashCtlr")->AddComponent<::Scenes::Splashes::SplashCtlr>();
+}
+
+std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
+                                                Color color, Float2 offset, Float2 size, float fontSize) {
+    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, Centre, offset, size);
+    image->type = Platform::Ui::Image::EType::Sliced;
+    AddText(image->gameObject(), "Label", label, fontSize, Palette::White, Centre, {0, 4}, size);
+    return image->gameObject().AddComponent<Platform::Ui::Button>();
+}
+
+void BuildMain() {
+    AddPersistentObjects();
+    AddCamera();
+    auto canvas = AddCanvas("Canvas");
+
+    auto background = AddImage(*canvas, "Background", LoadSprite("Background"), Palette::White, Centre, {},
+                               ReferenceResolution);
+    auto scaler = background->gameObject().AddComponent<::Scenes::Mains::Components::BackgroundScaler>();
+    scaler->rt = background->gameObject().GetComponent<Platform::Ui::RectTransform>();
+    scaler->image = background;
+
+    AddText(*canvas, "Title", "Plibs", 240, Palette::Ink, Centre, {0, 560}, {1000, 300});
+    AddText(*canvas, "Tagline", "slide, glue and pair the fruit", 52, Palette::SoftInk, Centre, {0, 380},
+            {1000, 80});
+    constexpr int Fruits = 7;
+    for (int fruit = 0; fruit < Fruits; ++fruit) {
+        float x = (static_cast<float>(fruit) - (Fruits - 1) / 2.0f) * 130;
+        AddImage(*canvas, "Plib" + std::to_string(fruit), LoadSprite("Plibs/Plib" + std::to_string(fruit) + "Active"),
+                 Palette::White, Centre, {x, 120}, {112, 112});
+    }
+
+    auto start = AddButton(*canvas, "StartBtn", "Start", Palette::Leaf, {0, -260}, {560, 180}, 84);
+    auto workshop = AddButton(*canvas, "WorkshopBtn", "Workshop", Palette::Plum, {0, -480}, {560, 150}, 64);
+
+    auto ctlr = GameObject::Create("MainCtlr")->AddComponent<::Scenes::Mains::MainCtlr>();
+    ctlr->startBtn = start;
+    ctlr->workshopBtn = workshop;
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    RegisterTransitionShader();
+    Platform::SceneManager::Register("Splash", BuildSplash);
+    Platform::SceneManager::Register("Main", BuildMain);
+    Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();
+}
+
+}  // namespace Assets::Scenes

@@ -1,0 +1,23 @@
+#pragma once
+// The player's command line: plibs [--scene NAME] [--frames N]
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Player {
+
+struct PlayerOptions {
+    // The scene opened first.
+    std::string scene = "Splash";
+    // Stop after this many frames; none: run until the window closes.
+    std::optional<int> frames;
+};
+
+constexpr const char* Usage = "usage: plibs [--scene NAME] [--frames N]";
+
+// None, with the reason in error, for an unknown option, a missing value or a frame count
+// that is not a positive number.
+std::optional<PlayerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace Player

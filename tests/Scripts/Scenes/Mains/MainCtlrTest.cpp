@@ -1,0 +1,104 @@
+// The main menu on the headless engine, reached through the real start-up.
+
+#include "Scripts/Scenes/Mains/MainCtlr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Scripts/App.h"
+#include "Platform/Sql/Connection.h"
+#include "Storages/Repositories/ArchiveRepository.h"
+#include "Storages/Repositories/Databases/DatabaseClient.h"
+#include "TovikCores/Tools/SceneStacker.h"
+#include "tests/Scripts/GameScenesFixture.h"
+
+using Platform::InputEvent;
+using Platform::SceneManager;
+using Scenes::Mains::MainCtlr;
+
+namespace {
+
+class MainCtlrTest : public TestSupport::GameScenesFixture {
+protected:
+    // Starts the game and waits until the menu is uncovered.
+    void OpenMenu() {
+        StartScene("Splash");
+        ASSERT_TRUE(FramesUntil([&] { return Uncovered() && Ctlr(); }, 100));
+        log.Clear();
+    }
+
+    static std::shared_ptr<MainCtlr> Ctlr() {
+        auto ctlrs = Live<MainCtlr>();
+        return ctlrs.empty() ? nullptr : ctlrs.back();
+    }
+
+    // A mouse press and release on the start button, then one frame.
+    void ClickStart() {
+        auto rect = Ctlr()->startBtn->gameObject().GetComponent<Platform::Ui::RectTransform>();
+        const auto& area = rect->screenRect();
+        Float2 centre{(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2};
+        backend.Inject({InputEvent::EType::PointerDown, {}, false, centre, -1});
+        backend.Inject({InputEvent::EType::PointerUp, {}, false, centre, -1});
+        Frames(1);
+    }
+
+    int Count(const std::string& message) const {
+        auto messages = log.Messages();
+        return static_cast<int>(std::count(messages.begin(), messages.end(), message));
+    }
+};
+
+}  // namespace
+
+TEST_F(MainCtlrTest, OnlyTheStartButtonIsShown) {
+    OpenMenu();
+    auto ctlr = Ctlr();
+    EXPECT_TRUE(ctlr->startBtn->gameObject().activeInHierarchy());
+    EXPECT_FALSE(ctlr->workshopBtn->gameObject().activeSelf());
+}
+
+TEST_F(MainCtlrTest, StartHandsOverTheDefaultStoryAndAFailedLoadLeavesTheMenuUsable) {
+    OpenMenu();
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1);
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main"), 1);
+    auto story = App::Instance()->PassStory;
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->Name(), "official");
+
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1) << "the covering mask took the second click";
+
+    // No "Game" scene is registered: the load fails once covered, is logged, and the menu uncovers.
+    ASSERT_TRUE(FramesUntil([&] { return Uncovered(); }, 200));
+    auto messages = log.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [](const std::string& m) { return m.find("Scene 'Game' is not registered.") != std::string::npos; }));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_FALSE(TovikCores::Tools::SceneStacker::CanBackScene()) << "nothing was pushed";
+
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 2) << "the menu takes clicks again";
+}
+
+TEST_F(MainCtlrTest, StartLoadsTheGameSceneOnceUnderTheMenu) {
+    int built = 0;
+    SceneManager::Register("Game", [&] { ++built; });
+    Storages::Repositories::Databases::DatabaseClient::Init(
+        std::make_shared<Platform::Sql::Connection>(DatabaseFile().string()));
+    Storages::Repositories::ArchiveRepository::SaveGameArchive({"official", {"main", "slide"}});
+    OpenMenu();
+    ClickStart();
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main, slide"), 1);
+    ASSERT_TRUE(FramesUntil([&] { return Uncovered(); }, 200));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(TovikCores::Tools::SceneStacker::GetParentScene(), "Main");
+}
