@@ -51,13 +51,13 @@ std::shared_ptr<Platform::Ui::Image> AddImage(GameObject& parent, std::string na
     return image;
 }
 
-std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder) {
+std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder, float match) {
     auto object = GameObject::Create(std::move(name));
     object->AddComponent<Platform::Ui::RectTransform>()->Stretch();
     object->AddComponent<Platform::Ui::Canvas>()->sortingOrder = sortingOrder;
     auto scaler = object->AddComponent<Platform::Ui::CanvasScaler>();
     scaler->referenceResolution = ReferenceResolution;
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->matchWidthOrHeight = match;
     return object;
 }
 

@@ -38,8 +38,9 @@ std::shared_ptr<Platform::Ui::Image> AddImage(Platform::GameObject& parent, std:
                                               std::shared_ptr<Platform::Render::Sprite> sprite, Color color,
                                               Float2 anchor, Float2 offset, Float2 size);
 
-// A screen-space canvas scaled from the reference resolution.
-std::shared_ptr<Platform::GameObject> AddCanvas(std::string name, int sortingOrder = 0);
+// A screen-space canvas scaled from the reference resolution, following the screen's width
+// (match 0), its height (1) or a blend of both.
+std::shared_ptr<Platform::GameObject> AddCanvas(std::string name, int sortingOrder = 0, float match = 0.5f);
 // The scene's camera, clearing to the background colour.
 void AddCamera();
 

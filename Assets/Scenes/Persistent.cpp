@@ -1,6 +1,7 @@
 #include "Assets/Scenes/Persistent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <SDL_surface.h>
@@ -70,13 +71,22 @@ void TransitionMaskShader(const Render::WorldRect& quad, const Render::Material&
     auto card = material.GetTexture(textureId);
     if (!card) return AddQuad(out, quad.min, quad.max, {0, 0}, {1, 1}, fade);
     float w = static_cast<float>(card->width()), h = static_cast<float>(card->height());
-    // a few texels of the plain background in the card's corner
-    AddQuad(out, quad.min, quad.max, {1 / w, 1 / h}, {4 / w, 4 / h}, fade);
     Float2 screen = quad.max - quad.min;
     float scale = std::min(screen.x * 0.7f / w, screen.y * 0.25f / h);
     Float2 centre{(quad.min.x + quad.max.x) / 2, quad.min.y + screen.y * 0.55f};
     Float2 half{w * scale / 2, h * scale / 2};
-    AddQuad(out, centre - half, centre + half, {0, 0}, {1, 1}, fade);
+    // whole pixels, so the card and the background around it meet without a seam
+    Float2 low{std::round(centre.x - half.x), std::round(centre.y - half.y)};
+    Float2 high{std::round(centre.x + half.x), std::round(centre.y + half.y)};
+    AddQuad(out, low, high, {0, 0}, {1, 1}, fade);
+    // the plain background around the card, from a few texels of its corner, so that no part
+    // of the screen is drawn twice while it fades
+    Float2 uv0{1 / w, 1 / h}, uv1{4 / w, 4 / h};
+    Float2 min = quad.min - Float2{1, 1}, max = quad.max + Float2{1, 1};  // past the edges
+    AddQuad(out, {min.x, high.y}, max, uv0, uv1, fade);
+    AddQuad(out, min, {max.x, low.y}, uv0, uv1, fade);
+    AddQuad(out, {min.x, low.y}, {low.x, high.y}, uv0, uv1, fade);
+    AddQuad(out, {high.x, low.y}, {max.x, high.y}, uv0, uv1, fade);
 }
 
 void AddApp() {

@@ -37,26 +37,29 @@ std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string 
 void BuildMain() {
     AddPersistentObjects();
     AddCamera();
-    auto canvas = AddCanvas("Canvas");
 
-    auto background = AddImage(*canvas, "Background", LoadSprite("Background"), Palette::White, Centre, {},
+    // The background's canvas follows the screen's width, which the scaler's fit assumes.
+    auto back = AddCanvas("BackgroundCanvas", -1, 0);
+    auto background = AddImage(*back, "Background", LoadSprite("Background"), Palette::White, Centre, {},
                                ReferenceResolution);
     auto scaler = background->gameObject().AddComponent<::Scenes::Mains::Components::BackgroundScaler>();
     scaler->rt = background->gameObject().GetComponent<Platform::Ui::RectTransform>();
     scaler->image = background;
 
-    AddText(*canvas, "Title", "Plibs", 240, Palette::Ink, Centre, {0, 560}, {1000, 300});
-    AddText(*canvas, "Tagline", "slide, glue and pair the fruit", 52, Palette::SoftInk, Centre, {0, 380},
+    // The menu itself stays within 1000 x 1000 canvas units, so it fits portrait and landscape screens.
+    auto canvas = AddCanvas("Canvas");
+    AddText(*canvas, "Title", "Plibs", 240, Palette::Ink, Centre, {0, 330}, {1000, 300});
+    AddText(*canvas, "Tagline", "slide, glue and pair the fruit", 52, Palette::SoftInk, Centre, {0, 165},
             {1000, 80});
     constexpr int Fruits = 7;
     for (int fruit = 0; fruit < Fruits; ++fruit) {
-        float x = (static_cast<float>(fruit) - (Fruits - 1) / 2.0f) * 130;
+        float x = (static_cast<float>(fruit) - (Fruits - 1) / 2.0f) * 122;
         AddImage(*canvas, "Plib" + std::to_string(fruit), LoadSprite("Plibs/Plib" + std::to_string(fruit) + "Active"),
-                 Palette::White, Centre, {x, 120}, {112, 112});
+                 Palette::White, Centre, {x, 0}, {104, 104});
     }
 
-    auto start = AddButton(*canvas, "StartBtn", "Start", Palette::Leaf, {0, -260}, {560, 180}, 84);
-    auto workshop = AddButton(*canvas, "WorkshopBtn", "Workshop", Palette::Plum, {0, -480}, {560, 150}, 64);
+    auto start = AddButton(*canvas, "StartBtn", "Start", Palette::Leaf, {0, -250}, {560, 180}, 84);
+    auto workshop = AddButton(*canvas, "WorkshopBtn", "Workshop", Palette::Plum, {0, -450}, {560, 150}, 64);
 
     auto ctlr = GameObject::Create("MainCtlr")->AddComponent<::Scenes::Mains::MainCtlr>();
     ctlr->startBtn = start;
