@@ -155,7 +155,7 @@ public:
 
         std::vector<std::shared_ptr<IGraph>> result;
         for (auto& part : leavingParts) {
-            auto graph = part[0]->Graph()->SharedGraph();
+            auto graph = part[0]->GraphBase()->SharedGraph();
             auto& typed = dynamic_cast<IGraphOf<TFragment>&>(*graph);
             for (std::size_t k = 1; k < part.size(); ++k) typed.Join(part[k]);
             result.push_back(std::move(graph));

@@ -2,6 +2,7 @@
 // Glue graphs: groups of fragments linked to their glued neighbour on each side.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Cores/Collections/IPlacement.h"
@@ -21,12 +22,14 @@ class IFragment : public virtual IPlacement, public virtual INeighborhood {
 public:
     using IUpdater = FragmentUpdater;
 
-    virtual IGraph* Graph() const = 0;
+    // The graph this fragment belongs to (its kinds name it by their own group type).
+    virtual IGraph* GraphBase() const = 0;
     virtual void Joined(IGraph* graph) = 0;
     virtual void Separated(IGraph* graph) = 0;
     virtual bool CanGlue(const IFragment* other) const = 0;
     // The member glued next to this one in one of eight directions.
     virtual IFragment* GetNeighbor(Int2 direction) const;
+    virtual std::string ToString() const = 0;
 };
 
 // Observers of a graph implement every event.
@@ -57,7 +60,7 @@ public:
     virtual std::shared_ptr<IGraph> SharedGraph() = 0;
 };
 
-inline IFragment* IFragment::GetNeighbor(Int2 direction) const { return Graph()->GetFragmentNeighbor(this, direction); }
+inline IFragment* IFragment::GetNeighbor(Int2 direction) const { return GraphBase()->GetFragmentNeighbor(this, direction); }
 
 // The typed face of a graph of TFragment members.
 template <typename TFragment> class IGraphOf : public virtual IGraph {

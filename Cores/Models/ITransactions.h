@@ -1,6 +1,8 @@
 #pragma once
 // A fling is one swipe's movement of a piece; a slide is one cell step inside it.
 
+#include <memory>
+
 #include "Cores/Observers/Subject.h"
 #include "Cores/StateMachines/Operate.h"
 #include "Platform/Engine/Math.h"
@@ -10,7 +12,7 @@ namespace Cores::Models {
 class FlingUpdater : public virtual Observers::IUpdaterBase {
 public:
     // The fling record of a piece that moved.
-    virtual void OnFlung(StateMachines::IOperate* operate) { (void)operate; }
+    virtual void OnFlung(const std::shared_ptr<StateMachines::IOperate>& operate) { (void)operate; }
 };
 
 class IFlingTransaction {

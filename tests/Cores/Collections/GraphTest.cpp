@@ -40,7 +40,7 @@ public:
         return b;
     }
     std::shared_ptr<Recordables::IRecordable> Backup() const override { return nullptr; }
-    IGraph* Graph() const override { return mGraph.get(); }
+    IGraph* GraphBase() const override { return mGraph.get(); }
     void Joined(IGraph* graph) override {
         mGraph = graph->SharedGraph();
         ++joined;
@@ -62,7 +62,7 @@ public:
     void Deglued(Int2 d, INeighborhood*) override {
         if (auto* f = mGlues.Side(d)) *f = false;
     }
-    std::string ToString() const { return "Bead" + std::to_string(id); }
+    std::string ToString() const override { return "Bead" + std::to_string(id); }
 
     int id;
     int joined = 0;
@@ -80,7 +80,7 @@ std::vector<int> Ids(const IGraph* graph) {
     return ids;
 }
 
-Beads* Of(const std::shared_ptr<Bead>& b) { return &dynamic_cast<Beads&>(*b->Graph()); }
+Beads* Of(const std::shared_ptr<Bead>& b) { return &dynamic_cast<Beads&>(*b->GraphBase()); }
 Beads* Of(const std::shared_ptr<IGraph>& g) { return &dynamic_cast<Beads&>(*g); }
 
 class GraphTest : public ::testing::Test {
@@ -147,7 +147,7 @@ TEST_F(GraphTest, SplitKeepsThePartOfTheFirstNodeAndYieldsTheOthersInOrder) {
     EXPECT_EQ(Ids(g), (std::vector<int>{0}));
     EXPECT_EQ(Ids(parts[0].get()), (std::vector<int>{1}));
     EXPECT_EQ(Ids(parts[1].get()), (std::vector<int>{2}));
-    EXPECT_EQ(b[1]->Graph(), parts[0].get());
+    EXPECT_EQ(b[1]->GraphBase(), parts[0].get());
     EXPECT_EQ(b[1]->separated, 2);
 }
 
@@ -201,7 +201,7 @@ TEST_F(GraphTest, DissolveAndSeparateGiveEachFragmentAGraphOfItsOwn) {
     auto* g = Of(keep);
     g->Dissolve();
     EXPECT_EQ(g->Count(), 0u);
-    EXPECT_NE(b[0]->Graph(), b[1]->Graph());
+    EXPECT_NE(b[0]->GraphBase(), b[1]->GraphBase());
     EXPECT_EQ(b[0]->separated, 2);
     EXPECT_EQ(Message([&] { g->Separate(b[0].get()); }), "mPlibSets has not plib.");
 }
