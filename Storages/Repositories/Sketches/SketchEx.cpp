@@ -1,8 +1,5 @@
 #include "Storages/Repositories/Sketches/SketchEx.h"
 
-#include <cctype>
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "Cores/Models/Grounds.h"
@@ -12,6 +9,7 @@
 #include "Cores/Models/Plib.h"
 #include "Cores/Models/Props.h"
 #include "Cores/Tools/WareEx.h"
+#include "Storages/Repositories/Utils/TextEx.h"
 #include "TovikCores/Tools/Errors.h"
 #include "TovikCores/Tools/Log.h"
 
@@ -29,18 +27,6 @@ constexpr int FruitCount = 7;
 
 // The fruit of a letter counted from first, or -1.
 int FruitOf(char c, char first) { return c >= first && c < first + FruitCount ? c - first : -1; }
-
-// A decimal integer with optional surrounding white space and sign; 1 otherwise.
-int ParseCount(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (begin + 1 < end && text[begin] == '+' && text[begin + 1] != '-') ++begin;
-    int count = 0;
-    auto [ptr, error] = std::from_chars(text.data() + begin, text.data() + end, count);
-    return begin < end && error == std::errc() && ptr == text.data() + end ? count : 1;
-}
 
 bool IsPlibKey(char c) { return FruitOf(c, SketchEx::KeyPlibFirst) >= 0 || c == SketchEx::KeyPlibDetail; }
 bool IsLandKey(char c) { return FruitOf(c, SketchEx::KeyLandFirst) >= 0; }
@@ -130,7 +116,7 @@ bool SketchEx::ReadGround(Sketch& sketch, IWare& ware, char c, Int2 tile) {
         case KeyFloorVSlip: ground = Floor::VSlip(); break;
         case KeyCountdownBlock: {
             auto content = sketch.DequeueCountdownBlockContent();
-            ground = CountdownBlock::Create(content ? ParseCount(*content) : 1);
+            ground = CountdownBlock::Create(content ? Utils::TextEx::TryParseInt(*content).value_or(1) : 1);
             break;
         }
         default: return false;
