@@ -154,6 +154,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"...\n.R.\n...\nR RA", Malformed::Data, "referContent not match any type."},
                       Malformed{"...\n.R.\n...\nR AY", Malformed::Operation, "plibContent is null."}));
 
+TEST(SketchEx, FailedReadLeavesNoBoardBehind) {
+    std::weak_ptr<IPlate> made;
+    std::function<std::shared_ptr<IPlate>(int, int)> creator = [&](int width, int height) {
+        auto plate = Plate::Blank(width, height);
+        made = plate;
+        return plate;
+    };
+    // Two glued Plibs and a land are in place when the bad character is met.
+    EXPECT_THROW(SketchEx::ToWare<IPlate>(".....\n.A.A.\n.....\n.a.S.\n.....", creator), InvalidOperationError);
+    EXPECT_TRUE(made.expired());
+    auto plate = SketchEx::ToWare<IPlate>(".....\n.A.A.\n.....\n.a.0.\n.....", creator);
+    EXPECT_EQ(made.lock(), plate);
+    EXPECT_EQ(plate->GetPlib(0, 1)->Graph()->Count(), 2u);
+}
+
 TEST(SketchEx, PlibDetails) {
     struct Case {
         const char* content;
