@@ -187,9 +187,9 @@ TEST(SketchEx, PlibDetails) {
 }
 
 TEST(SketchEx, SideLineContents) {
-    auto teleport = SketchEx::ToPlate("...\n.T.\n...\nT PART 2");
-    EXPECT_EQ(ChapterAt(*teleport, 0, 0), "PART 2");
-    EXPECT_EQ(SketchEx::ToSketch(*teleport), "...\n.T.\n...\n\nT PART 2\n");
+    auto teleport = SketchEx::ToPlate("...\n.T.\n...\nT LAST TRIP");
+    EXPECT_EQ(ChapterAt(*teleport, 0, 0), "LAST TRIP");
+    EXPECT_EQ(SketchEx::ToSketch(*teleport), "...\n.T.\n...\n\nT LAST TRIP\n");
 
     for (const char* text : {"...\n.W.\n...", "...\n.W.\n...\nW x", "...\n.W.\n...\nW 3x", "...\n.W.\n...\nW 99999999999"}) {
         auto plate = SketchEx::ToPlate(text);
