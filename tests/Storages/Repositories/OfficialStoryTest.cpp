@@ -54,6 +54,7 @@ TEST_F(OfficialStoryTest, EveryChapterIsSolvedByItsRoute) {
         {"first_steps", {Down, Down, Right, Right, Right}},
         {"slide", {Right, Down, Left}},
         {"knives", {Right, Right, Right}},
+        {"wake_up", {Down, Right, Down}},
     };
     auto hub = Build("main");
     ASSERT_TRUE(hub);
@@ -78,6 +79,7 @@ TEST_F(OfficialStoryTest, HubTeleportsLeadIntoTheChapters) {
         {{Up}, "slide"},
         {{Left, Left}, "first_steps"},
         {{Right, Right}, "knives"},
+        {{Down}, "wake_up"},
     };
     for (const auto& [walk, chapter] : walks) {
         auto hub = Build("main");
