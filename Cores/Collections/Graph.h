@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "Cores/Collections/IGraph.h"
@@ -83,11 +84,10 @@ public:
         for (auto& node : nodes) visit(node.get());
     }
     void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override {
-        auto* from = dynamic_cast<Graph*>(&source);
-        auto* to = dynamic_cast<Graph*>(&target);
-        if (!from || !to) throw TovikCores::Tools::InvalidDataError();
+        if (typeid(source) != typeid(target) || typeid(target) != typeid(*this))
+            throw TovikCores::Tools::InvalidDataError();
         RecordableObject::Change(source, target);
-        to->mNodes = from->mNodes;
+        As<Graph>(target).mNodes = As<Graph>(source).mNodes;
     }
 
     void Join(TFragment* fragment) override {
