@@ -8,7 +8,7 @@
 // - Start: once, in the first frame's start stage in which it is enabled and active.
 // - Update: every frame after Start; FixedUpdate: every physics step after Start.
 // - OnDestroy: when it or its object is destroyed (after OnDisable).
-// - OnRectTransformDimensionsChange: after it is first enabled and whenever the screen size changes.
+// - OnRectTransformDimensionsChange: after each OnEnable and whenever the screen size changes.
 // - OnGUI: once a frame, in the draw stage.
 // A callback that throws is written to the exception log; the engine goes on.
 

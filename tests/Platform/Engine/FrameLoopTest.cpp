@@ -236,3 +236,34 @@ TEST_F(FrameLoop, InputEventsReachListenersInOrder) {
     Frames();
     EXPECT_EQ(keys, (std::vector<std::string>{"w", "w"}));
 }
+
+TEST_F(FrameLoop, ObjectDestroyedByAnEarlierUpdateGetsNoMoreCallbacks) {
+    struct Killer : Component {
+        std::shared_ptr<GameObject> victim;
+        void Update() override {
+            if (victim) Destroy(*victim);
+            victim.reset();
+        }
+    };
+    SceneManager::Register("A", [] {
+        auto killer = GameObject::Create("killer")->AddComponent<Killer>();
+        auto victim = GameObject::Create("victim");
+        AddRecorder(*victim, "v");
+        killer->victim = victim;
+    });
+    StartScene("A");
+    Frames();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"v.Awake", "v.OnEnable", "v.Start", "v.OnDisable", "v.OnDestroy"}));
+}
+
+TEST_F(FrameLoop, PhysicsWaitersResumeBeforeFixedUpdateOfTheirStep) {
+    AddRecorder(*GameObject::Create("r"), "r");
+    Frames();  // started
+    gEvents.clear();
+    Forget([]() -> Task<void> {
+        co_await NextPhysicsStep();
+        gEvents.push_back("waiter");
+    }());
+    Frames();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"waiter", "r.FixedUpdate", "r.Update"}));
+}

@@ -1,0 +1,278 @@
+#pragma once
+// A glue graph: its members sit in nodes linked to the glued node on each side.
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <unordered_set>
+
+#include "Cores/Collections/IGraph.h"
+#include "Cores/Recordables/RecordableObject.h"
+#include "TovikCores/Tools/Errors.h"
+
+namespace Cores::Collections {
+
+template <typename TFragment>
+class Graph : public Recordables::RecordableObject,
+              public virtual IGraphOf<TFragment>,
+              public std::enable_shared_from_this<Graph<TFragment>> {
+public:
+    CORES_SUBJECT_USING(Recordables::RecordableObject);
+
+    class OLNode final : public Recordables::RecordableObject {
+    public:
+        explicit OLNode(TFragment* content_) : content(content_) {}
+
+        Int2 Pos() const { return content->Pos(); }
+        bool CanGlue(const OLNode& other) const { return content->CanGlue(other.content); }
+        void TryGlue(OLNode& other) {
+            if (CanGlue(other)) Glue(other);
+        }
+        void Glue(OLNode& other) {
+            Int2 d = other.Pos() - Pos();
+            Link(d, other) = &other;
+            other.Link(-d, *this) = this;
+            content->Glued(d, other.content);
+            other.content->Glued(-d, content);
+        }
+        void Deglue(OLNode& other) {
+            Int2 d = other.Pos() - Pos();
+            Link(d, other) = nullptr;
+            other.Link(-d, *this) = nullptr;
+            content->Deglued(d, other.content);
+            other.content->Deglued(-d, content);
+        }
+        // The linked nodes in the order up, down, left, right.
+        template <typename F> void ForEachNeighbor(F&& visit) const {
+            for (OLNode* node : {up, down, left, right})
+                if (node) visit(*node);
+        }
+
+        void GetNestingRecordables(const Recordables::NestingVisitor& visit) override { visit(content); }
+        std::shared_ptr<Recordables::IRecordable> Backup() const override {
+            return std::make_shared<OLNode>(content);
+        }
+        void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override {
+            RecordableObject::Change(source, target);
+            auto& from = As<OLNode>(source);
+            auto& to = As<OLNode>(target);
+            to.up = from.up;
+            to.down = from.down;
+            to.left = from.left;
+            to.right = from.right;
+        }
+        std::string ToString() const { return "content: " + content->ToString(); }
+
+        TFragment* content;  // not owned: the layer owns the pieces
+        OLNode* up = nullptr;  // glued neighbours, not owned
+        OLNode* down = nullptr;
+        OLNode* left = nullptr;
+        OLNode* right = nullptr;
+
+    private:
+        OLNode*& Link(Int2 d, const OLNode&) {
+            if (d == Int2{0, 1}) return up;
+            if (d == Int2{0, -1}) return down;
+            if (d == Int2{-1, 0}) return left;
+            if (d == Int2{1, 0}) return right;
+            throw TovikCores::Tools::InvalidOperationError();
+        }
+    };
+
+    void GetNestingRecordables(const Recordables::NestingVisitor& visit) override {
+        auto nodes = mNodes;
+        for (auto& node : nodes) visit(node.get());
+    }
+    void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override {
+        if (typeid(source) != typeid(target) || typeid(target) != typeid(*this))
+            throw TovikCores::Tools::InvalidDataError();
+        RecordableObject::Change(source, target);
+        As<Graph>(target).mNodes = As<Graph>(source).mNodes;
+    }
+
+    void Join(TFragment* fragment) override {
+        if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
+        if (Find(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
+        auto node = std::make_shared<OLNode>(fragment);
+        for (auto& existing : mNodes) existing->TryGlue(*node);
+        mNodes.push_back(std::move(node));
+        fragment->Joined(this);
+    }
+
+    void Separate(TFragment* fragment) override {
+        auto self = this->shared_from_this();
+        auto it = FindIt(fragment);
+        if (it == mNodes.end()) throw TovikCores::Tools::InvalidOperationError("mPlibSets has not plib.");
+        // The fragment takes a graph of its own at each call and keeps the second.
+        fragment->Separated(this);
+        mNodes.erase(FindIt(fragment));
+        fragment->Separated(this);
+    }
+
+    void Merge() override {
+        for (auto& a : mNodes)
+            for (auto& b : mNodes)
+                if (a != b && a->CanGlue(*b)) a->Glue(*b);
+    }
+
+    void Slit(Int2 pos1, Int2 pos2) override {
+        Int2 d = pos2 - pos1;
+        if (std::abs(d.x) + std::abs(d.y) != 1) throw TovikCores::Tools::InvalidOperationError("Not near poses.");
+        OLNode* a = FindAt(pos1);
+        OLNode* b = FindAt(pos2);
+        if (!a || !b) throw TovikCores::Tools::InvalidOperationError();
+        a->Deglue(*b);
+    }
+
+    std::vector<std::shared_ptr<IGraph>> Split() override {
+        auto self = this->shared_from_this();
+        std::vector<std::vector<OLNode*>> parts;
+        std::unordered_set<OLNode*> remaining;
+        for (auto& node : mNodes) remaining.insert(node.get());
+        std::function<void(OLNode&, std::vector<OLNode*>&)> fill = [&](OLNode& node, std::vector<OLNode*>& part) {
+            if (!remaining.erase(&node)) return;
+            part.push_back(&node);
+            node.ForEachNeighbor([&](OLNode& next) { fill(next, part); });
+        };
+        for (auto& node : mNodes) {
+            if (!remaining.count(node.get())) continue;
+            parts.emplace_back();
+            fill(*node, parts.back());
+        }
+        if (parts.size() < 2) return {};
+
+        // Separating drops the nodes of the leaving parts, so keep their fragments.
+        std::unordered_set<OLNode*> kept(parts[0].begin(), parts[0].end());
+        std::vector<std::vector<TFragment*>> leavingParts;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            leavingParts.emplace_back();
+            for (auto* node : parts[i]) leavingParts.back().push_back(node->content);
+        }
+        std::vector<TFragment*> leaving;
+        for (auto& node : mNodes)
+            if (!kept.count(node.get())) leaving.push_back(node->content);
+        for (auto* fragment : leaving) Separate(fragment);
+
+        std::vector<std::shared_ptr<IGraph>> result;
+        for (auto& part : leavingParts) {
+            auto graph = part[0]->GraphBase()->SharedGraph();
+            auto& typed = dynamic_cast<IGraphOf<TFragment>&>(*graph);
+            for (std::size_t k = 1; k < part.size(); ++k) typed.Join(part[k]);
+            result.push_back(std::move(graph));
+        }
+        return result;
+    }
+
+    void Annex(IGraph* other) override {
+        auto self = this->shared_from_this();
+        auto keepOther = other->SharedGraph();
+        auto& typed = Typed(*other);
+        std::vector<TFragment*> fragments;
+        for (std::size_t i = 0; i < typed.Count(); ++i) fragments.push_back(typed.At(i));
+        other->Dissolve();
+        for (auto* fragment : fragments) Join(fragment);
+        mSubjectDelegate.NotifyObserver([&](GraphUpdater& updater) { updater.OnAnnex(other); });
+    }
+
+    void Dissolve() override {
+        auto self = this->shared_from_this();
+        std::vector<TFragment*> fragments;
+        for (auto& node : mNodes) fragments.push_back(node->content);
+        for (auto* fragment : fragments) Separate(fragment);
+        mSubjectDelegate.NotifyObserver([](GraphUpdater& updater) { updater.OnDissolve(); });
+    }
+
+    bool CanAnnex(const IGraphOf<TFragment>* other) const override {
+        for (auto& a : mNodes)
+            for (std::size_t i = 0; i < other->Count(); ++i)
+                if (a->content->CanGlue(other->At(i))) return true;
+        return false;
+    }
+    bool IsNeighbor(const IGraph* other) const override { return CanAnnex(&Typed(*other)); }
+
+    IFragment* GetFragmentNeighbor(const IFragment* fragment, Int2 direction) const override {
+        const OLNode* node = nullptr;
+        for (auto& n : mNodes)
+            if (static_cast<const IFragment*>(n->content) == fragment) node = n.get();
+        if (!node) throw TovikCores::Tools::InvalidDataError("fragment not in graph.");
+        const OLNode* found = nullptr;
+        if (direction == Int2{0, 1}) found = node->up;
+        else if (direction == Int2{0, -1}) found = node->down;
+        else if (direction == Int2{-1, 0}) found = node->left;
+        else if (direction == Int2{1, 0}) found = node->right;
+        else if (direction == Int2{1, 1}) found = node->up ? node->up->right : nullptr;
+        else if (direction == Int2{1, -1}) found = node->down ? node->down->right : nullptr;
+        else if (direction == Int2{-1, -1}) found = node->down ? node->down->left : nullptr;
+        else if (direction == Int2{-1, 1}) found = node->up ? node->up->left : nullptr;
+        else throw TovikCores::Tools::InvalidDataError("Invalid direction");
+        if (!found) return nullptr;
+        return found->content;
+    }
+
+    std::vector<IFragment*> Fragments() const override {
+        std::vector<IFragment*> result;
+        for (auto& node : mNodes) result.push_back(node->content);
+        return result;
+    }
+    std::size_t Count() const override { return mNodes.size(); }
+    TFragment* At(std::size_t i) const override { return mNodes[i]->content; }
+    std::shared_ptr<IGraph> SharedGraph() override { return this->shared_from_this(); }
+
+    // The nodes in set order.
+    const std::vector<std::shared_ptr<OLNode>>& Nodes() const { return mNodes; }
+
+    std::string ToString() const {
+        std::string text = "mNodes: ";
+        for (std::size_t i = 0; i < mNodes.size(); ++i) {
+            if (i) text += ", ";
+            text += mNodes[i]->content->ToString();
+        }
+        return text;
+    }
+
+    void AddObserver(Observers::IObserver<GraphUpdater>* observer) override { AddGraphObserver(observer); }
+    void RemoveObserver(Observers::IObserver<GraphUpdater>* observer) override { RemoveGraphObserver(observer); }
+    void NotifyObserver(const std::function<void(GraphUpdater&)>& action) override {
+        mSubjectDelegate.NotifyObserver(action);
+    }
+
+protected:
+    explicit Graph(TFragment* fragment) { mNodes.push_back(std::make_shared<OLNode>(fragment)); }
+    // A snapshot starts without nodes; Change fills them.
+    Graph(const Graph& source)
+        : Recordables::IRecordable(), IGraph(), IGraphOf<TFragment>(), RecordableObject(source),
+          std::enable_shared_from_this<Graph>() {}
+
+    void AddGraphObserver(Observers::IObserverBase* observer) {
+        AddRecordableObserver(observer);
+        mSubjectDelegate.AddObserver(observer);
+    }
+    void RemoveGraphObserver(Observers::IObserverBase* observer) {
+        RemoveRecordableObserver(observer);
+        mSubjectDelegate.RemoveObserver(observer);
+    }
+
+private:
+    static const IGraphOf<TFragment>& Typed(const IGraph& other) {
+        auto* typed = dynamic_cast<const IGraphOf<TFragment>*>(&other);
+        if (!typed) throw TovikCores::Tools::InvalidCastError();
+        return *typed;
+    }
+    auto FindIt(const TFragment* fragment) {
+        return std::find_if(mNodes.begin(), mNodes.end(), [&](auto& node) { return node->content == fragment; });
+    }
+    OLNode* Find(const TFragment* fragment) {
+        auto it = FindIt(fragment);
+        return it == mNodes.end() ? nullptr : it->get();
+    }
+    OLNode* FindAt(Int2 pos) const {
+        for (auto& node : mNodes)
+            if (node->Pos() == pos) return node.get();
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<OLNode>> mNodes;  // set order: the order of addition
+    Observers::SubjectDelegate<GraphUpdater> mSubjectDelegate;
+};
+
+}  // namespace Cores::Collections

@@ -1,0 +1,153 @@
+#include "Cores/Models/Collage.h"
+
+#include <algorithm>
+
+#include "TovikCores/Tools/Errors.h"
+
+namespace Cores::Models {
+
+using TovikCores::Tools::InvalidOperationError;
+
+std::shared_ptr<Collage::FlingOperate> Collage::FlingOperate::Clone() const {
+    auto clone = std::make_shared<FlingOperate>();
+    clone->Direction = Direction;
+    for (auto& slide : SlideOperates) clone->SlideOperates.push_back(slide->Clone());
+    return clone;
+}
+
+Collage::Collage(const Collage& source)
+    : Recordables::IRecordable(), Collections::IGraph(), Collections::IGraphOf<IPlib>(), IPairable(),
+      IFlingTransaction(), ISlideTransaction(), ICollage(), Graph(source) {}
+
+std::shared_ptr<Collage> Collage::SeparateFrom(IPlib* plib, ICollage* source) {
+    auto collage = CreateFrom(plib);
+    if (auto* from = dynamic_cast<Collage*>(source)) {
+        if (from->mFlingOperate) collage->mFlingOperate = from->mFlingOperate->Clone();
+        if (from->mSlideOperate) collage->mSlideOperate = from->mSlideOperate->Clone();
+    }
+    return collage;
+}
+
+void Collage::Wakeup() {
+    ForEachPlib([](IPlib& plib) { plib.Wakeup(); });
+}
+
+bool Collage::IsSleep() const {
+    for (std::size_t i = 0; i < Count(); ++i)
+        if (!At(i)->IsSleep()) return false;
+    return true;
+}
+
+bool Collage::IsActive() const {
+    for (std::size_t i = 0; i < Count(); ++i)
+        if (!At(i)->IsActive()) return false;
+    return true;
+}
+
+bool Collage::IsPaired() const {
+    for (std::size_t i = 0; i < Count(); ++i)
+        if (!At(i)->IsPaired()) return false;
+    return true;
+}
+
+void Collage::SetPaired() {
+    ForEachPlib([](IPlib& plib) { plib.SetPaired(); });
+}
+
+void Collage::RequireFling() const {
+    if (!mFlingOperate) throw InvalidOperationError();
+}
+
+void Collage::RequireSlide() const {
+    RequireFling();
+    if (!mSlideOperate) throw InvalidOperationError();
+}
+
+void Collage::BeginFling(Int2 direction) {
+    if (mFlingOperate) throw InvalidOperationError();
+    mFlingOperate = std::make_shared<FlingOperate>();
+    mFlingOperate->Direction = direction;
+    ForEachPlib([&](IPlib& plib) { plib.BeginFling(direction); });
+}
+
+void Collage::EndFling() {
+    RequireFling();
+    auto fling = std::move(mFlingOperate);
+    mFlingOperate = nullptr;
+    if (!fling->SlideOperates.empty()) {
+        std::shared_ptr<StateMachines::IOperate> record = fling;
+        mSubjectDelegate.NotifyObserver([&](CollageUpdater& updater) { updater.OnFlung(record); });
+    }
+    ForEachPlib([](IPlib& plib) { plib.EndFling(); });
+}
+
+bool Collage::IsSlidedInFlinging() const {
+    RequireFling();
+    return !mFlingOperate->SlideOperates.empty();
+}
+
+void Collage::BeginSlide() {
+    RequireFling();
+    if (mSlideOperate) throw InvalidOperationError();
+    mSlideOperate = std::make_shared<SlideOperate>();
+    mSlideOperate->Direction = mFlingOperate->Direction;
+    ForEachPlib([](IPlib& plib) { plib.BeginSlide(); });
+}
+
+void Collage::Slide() {
+    RequireSlide();
+    ForEachPlib([](IPlib& plib) { plib.Slide(); });
+}
+
+void Collage::RollbackSlide() {
+    RequireSlide();
+    mSlideOperate = nullptr;
+    ForEachPlib([](IPlib& plib) { plib.RollbackSlide(); });
+}
+
+void Collage::CommitSlide() {
+    RequireSlide();
+    mFlingOperate->SlideOperates.push_back(std::move(mSlideOperate));
+    mSlideOperate = nullptr;
+    ForEachPlib([](IPlib& plib) { plib.CommitSlide(); });
+}
+
+Int2 Collage::GetSlideDirection() const {
+    if (!mSlideOperate) throw InvalidOperationError();
+    return mSlideOperate->Direction;
+}
+
+Contour::Contour(const Contour& source)
+    : Recordables::IRecordable(), Collections::IGraph(), Collections::IGraphOf<ILand>(), IPairable(), IContour(),
+      Graph(source) {}
+
+bool Contour::CheckPaired(ICollage* collage) {
+    if (Count() == 0 || collage->Count() == 0) return false;
+    if (At(0)->Fruit() != collage->At(0)->Fruit()) return false;
+    std::vector<ILand*> lands;
+    std::vector<IPlib*> plibs;
+    for (std::size_t i = 0; i < Count(); ++i) lands.push_back(At(i));
+    for (std::size_t i = 0; i < collage->Count(); ++i) plibs.push_back(collage->At(i));
+    while (!lands.empty()) {
+        auto match = std::find_if(plibs.begin(), plibs.end(), [&](IPlib* p) { return p->Pos() == lands.front()->Pos(); });
+        if (match == plibs.end()) break;
+        plibs.erase(match);
+        lands.erase(lands.begin());
+    }
+    if (!lands.empty() || !plibs.empty()) return false;
+    SetPaired();
+    collage->SetPaired();
+    return true;
+}
+
+bool Contour::IsPaired() const {
+    for (std::size_t i = 0; i < Count(); ++i)
+        if (!At(i)->IsPaired()) return false;
+    return true;
+}
+
+void Contour::SetPaired() {
+    for (std::size_t i = 0; i < Count(); ++i) At(i)->SetPaired();
+}
+
+}  // namespace Cores::Models

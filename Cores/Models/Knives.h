@@ -1,0 +1,68 @@
+#pragma once
+// Gap pieces: knives on the edges (blades) and corners (needles) of the gap grid.
+
+#include <utility>
+#include <vector>
+
+#include "Cores/Models/Tile.h"
+
+namespace Cores::Models {
+
+class IGap : public virtual Collections::IPlacement {
+public:
+    // May a Plib step across the edge this piece lies on.
+    virtual bool CanSlideCross() const = 0;
+};
+
+class IEdge : public virtual IGap {};
+class IApex : public virtual IGap {};
+
+using SlitPair = std::pair<Int2, Int2>;
+
+class IKnife : public virtual IGap {
+public:
+    // The tile pairs, after one step in direction, whose glue link has just swept across this knife.
+    virtual std::vector<SlitPair> GetSlitPairs(Int2 direction) const = 0;
+};
+
+class IBlade : public virtual IEdge, public virtual IKnife {
+public:
+    virtual bool IsVertical() const = 0;
+};
+
+class INeedle : public virtual IApex, public virtual IKnife {};
+
+class Blade final : public Tile, public virtual IBlade {
+public:
+    static std::shared_ptr<Blade> Normal() { return std::shared_ptr<Blade>(new Blade()); }
+
+    bool IsVertical() const override;
+    bool CanSlideCross() const override { return false; }
+    std::vector<SlitPair> GetSlitPairs(Int2 direction) const override;
+    std::shared_ptr<Recordables::IRecordable> Backup() const override { return std::shared_ptr<Blade>(new Blade(*this)); }
+
+private:
+    Blade() = default;
+    Blade(const Blade& source)
+        : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IGap(), IEdge(), IKnife(), IBlade(),
+          Tile(source) {}
+};
+
+class Needle final : public Tile, public virtual INeedle {
+public:
+    static std::shared_ptr<Needle> Normal() { return std::shared_ptr<Needle>(new Needle()); }
+
+    bool CanSlideCross() const override { return false; }
+    std::vector<SlitPair> GetSlitPairs(Int2 direction) const override;
+    std::shared_ptr<Recordables::IRecordable> Backup() const override {
+        return std::shared_ptr<Needle>(new Needle(*this));
+    }
+
+private:
+    Needle() = default;
+    Needle(const Needle& source)
+        : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IGap(), IApex(), IKnife(), INeedle(),
+          Tile(source) {}
+};
+
+}  // namespace Cores::Models

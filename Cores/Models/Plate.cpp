@@ -1,0 +1,394 @@
+#include "Cores/Models/Plate.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Cores/Models/Collage.h"
+#include "Cores/Tools/CollageEx.h"
+#include "Cores/Tools/WareEx.h"
+#include "TovikCores/Tools/Errors.h"
+#include "TovikCores/Tools/Log.h"
+
+namespace Cores::Models {
+
+using TovikCores::Tools::Log;
+
+namespace {
+
+EFruit FruitOf(const ICollage& collage) { return collage.At(0)->Fruit(); }
+
+bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// One swipe of the awake groups, step by step.
+//
+// The overlap and knife tests answer what a scan of every pair of groups would answer, through
+// grids over the board: the cells of the sleeping groups (which never move unless pushed), a count
+// of Plibs per cell, and the moving group on each cell.
+class SwipeRun {
+public:
+    SwipeRun(Ware& ware, Int2 direction)
+        : mWare(ware), mDirection(direction), mSize(ware.Size()), mSleepingAt(CellCount()), mCount(CellCount()),
+          mMovingAt(CellCount()) {
+        mCollages = Ware::CollagesOf(*ware.Plibs());
+        for (auto& collage : mCollages) {
+            if (collage->IsActive()) mFlingable.push_back(collage.get());
+            else if (collage->IsSleep()) mSleeping.push_back(collage.get());
+        }
+        for (auto& plib : *ware.Plibs())
+            if (plib) mPlibs.push_back(plib.get());
+        for (std::size_t i = 0; i < mSleeping.size(); ++i)
+            for (std::size_t k = 0; k < mSleeping[i]->Count(); ++k) mSleepingAt[Index(mSleeping[i]->At(k)->Pos())] = i + 1;
+        // Every group moves in the swipe's direction, so each knife's pairs are the same at every step.
+        for (auto& gap : *ware.Gaps())
+            if (auto* knife = dynamic_cast<IKnife*>(gap.get())) mSlitPairs.push_back(knife->GetSlitPairs(direction));
+    }
+
+    bool Run() {
+        for (auto& collage : mCollages) collage->BeginFling(mDirection);
+        bool changed = false;
+        if (!mFlingable.empty()) changed = StepLoop();
+        for (auto& collage : mCollages)
+            if (collage->IsFlinging()) collage->EndFling();
+        for (auto& collage : mSplitOff)
+            if (collage->IsFlinging()) collage->EndFling();
+        WakeUp();
+        return changed;
+    }
+
+private:
+    template <typename F> void ForEachFlinging(F&& f) {
+        for (auto* collage : mFlingable)
+            if (collage->IsFlinging()) f(*collage);
+    }
+
+    bool StepLoop() {
+        bool changed = false;
+        int counter = 0;
+        while (true) {
+            ForEachFlinging([](ICollage& c) { c.BeginSlide(); });
+            while (!CheckSlideOutGround() || !CheckSlideCrossGap()) {
+            }
+            ForEachFlinging([](ICollage& c) { c.Slide(); });
+            ICollage* push = PostSlideProcess();
+            if (push) {
+                ForEachFlinging([](ICollage& c) { c.RollbackSlide(); });
+                mFlingable.push_back(push);
+                mPushed.push_back(push);
+                continue;
+            }
+            ForEachFlinging([&](ICollage& c) {
+                c.CommitSlide();
+                changed = true;
+            });
+            std::erase_if(mFlingable, [](ICollage* c) { return !c->IsFlinging(); });
+            if (counter > Ware::MaxSteps - 2) break;
+            ++counter;
+            if (mFlingable.empty()) break;
+        }
+        return changed;
+    }
+
+    // The sleeping group to push, or none when the step may commit.
+    ICollage* PostSlideProcess() {
+        while (true) {
+            if (!CheckBoundary() || !CheckSlideInGround()) continue;
+            if (auto* push = FindOverlapUnpushedSleepCollage()) return push;
+            if (!CheckOverlapping()) continue;
+            ProcessSplit();
+            return nullptr;
+        }
+    }
+
+    // Stops the first flinging group with a failing Plib; false when one was stopped.
+    template <typename Fails> bool CheckEachPlib(Fails&& fails) {
+        for (auto* collage : mFlingable) {
+            if (!collage->IsFlinging()) continue;
+            for (std::size_t i = 0; i < collage->Count(); ++i) {
+                if (fails(*collage->At(i))) {
+                    Tools::CollageEx::RollbackSlideThenEndFling(*collage);
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool CheckSlideOutGround() {
+        return CheckEachPlib([&](IPlib& p) {
+            auto& ground = mWare.GetGround(p.Pos().x, p.Pos().y);
+            return !ground || !ground->CanSlideOut(mDirection, p);
+        });
+    }
+
+    bool CheckSlideCrossGap() {
+        return CheckEachPlib([&](IPlib& p) {
+            Int2 gap = Tools::GapEx::GetGapPosBetweenTiles(p.Pos(), p.Pos() + mDirection);
+            auto& piece = mWare.GetGap(gap.x, gap.y);
+            return piece && !piece->CanSlideCross();
+        });
+    }
+
+    bool CheckBoundary() {
+        return CheckEachPlib([&](IPlib& p) { return !mWare.Plibs()->Contains(p.Pos().x, p.Pos().y); });
+    }
+
+    bool CheckSlideInGround() {
+        return CheckEachPlib([&](IPlib& p) {
+            auto& ground = mWare.GetGround(p.Pos().x, p.Pos().y);
+            return !ground || !ground->CanSlideIn(mDirection);
+        });
+    }
+
+    std::size_t CellCount() const { return std::size_t(mSize.x) * std::size_t(mSize.y); }
+    std::size_t Index(Int2 p) const { return std::size_t(p.y) * std::size_t(mSize.x) + std::size_t(p.x); }
+    bool Inside(Int2 p) const { return p.x >= 0 && p.x < mSize.x && p.y >= 0 && p.y < mSize.y; }
+
+    // For the first group that has not moved yet in this swipe, the first sleeping group in set order
+    // that it would run into.
+    ICollage* FindOverlapUnpushedSleepCollage() {
+        for (auto* c1 : mFlingable) {
+            if (!c1->IsFlinging() || c1->IsSlidedInFlinging()) continue;
+            std::size_t first = 0;  // 1 + index in mSleeping
+            for (std::size_t k = 0; k < c1->Count(); ++k) {
+                std::size_t s = mSleepingAt[Index(c1->At(k)->Pos())];
+                if (s && (!first || s < first) && mSleeping[s - 1] != c1 && !Contains(mPushed, mSleeping[s - 1])) first = s;
+            }
+            if (first) return mSleeping[first - 1];
+        }
+        return nullptr;
+    }
+
+    // Stops the first moving group that shares a cell with another group.
+    bool CheckOverlapping() {
+        for (auto* plib : mPlibs) ++mCount[Index(plib->Pos())];
+        ICollage* stopped = nullptr;
+        for (auto* c1 : mFlingable) {
+            if (!c1->IsFlinging()) continue;
+            for (std::size_t k = 0; k < c1->Count() && !stopped; ++k)
+                if (mCount[Index(c1->At(k)->Pos())] > 1) stopped = c1;
+            if (stopped) break;
+        }
+        for (auto* plib : mPlibs) mCount[Index(plib->Pos())] = 0;
+        if (!stopped) return true;
+        Tools::CollageEx::RollbackSlideThenEndFling(*stopped);
+        return false;
+    }
+
+    void ProcessSplit() {
+        if (mSlitPairs.empty()) return;
+        for (std::size_t i = 0; i < mFlingable.size(); ++i)
+            if (mFlingable[i]->IsFlinging())
+                for (std::size_t k = 0; k < mFlingable[i]->Count(); ++k) mMovingAt[Index(mFlingable[i]->At(k)->Pos())] = i + 1;
+        // Cuts in the order group, knife, pair.
+        struct Cut {
+            std::size_t group, knife, pair;
+            bool operator<(const Cut& o) const {
+                return group != o.group ? group < o.group : knife != o.knife ? knife < o.knife : pair < o.pair;
+            }
+        };
+        std::vector<Cut> cuts;
+        auto owner = [&](Int2 p) { return Inside(p) ? mMovingAt[Index(p)] : 0; };
+        for (std::size_t k = 0; k < mSlitPairs.size(); ++k) {
+            for (std::size_t j = 0; j < mSlitPairs[k].size(); ++j) {
+                auto [p1, p2] = mSlitPairs[k][j];
+                std::size_t g = owner(p1);
+                if (g && owner(p2) == g) cuts.push_back({g - 1, k, j});
+            }
+        }
+        for (auto* collage : mFlingable)
+            if (collage->IsFlinging())
+                for (std::size_t k = 0; k < collage->Count(); ++k) mMovingAt[Index(collage->At(k)->Pos())] = 0;
+        if (cuts.empty()) return;
+        std::sort(cuts.begin(), cuts.end());
+        std::vector<ICollage*> cut;
+        for (auto& c : cuts) {
+            auto [p1, p2] = mSlitPairs[c.knife][c.pair];
+            mFlingable[c.group]->Slit(p1, p2);
+            cut.push_back(mFlingable[c.group]);
+        }
+        for (auto* collage : cut) {
+            for (auto& part : collage->Split()) {
+                auto piece = std::dynamic_pointer_cast<ICollage>(part);
+                mFlingable.push_back(piece.get());
+                mSplitOff.push_back(std::move(piece));
+            }
+        }
+    }
+
+    void WakeUp() {
+        std::vector<ICollage*> awake;
+        for (auto& collage : mCollages)
+            if (collage->IsActive()) awake.push_back(collage.get());
+        for (auto* a : awake)
+            for (auto* s : mSleeping)
+                if (FruitOf(*a) == FruitOf(*s) && a->IsNeighbor(s)) s->Wakeup();
+    }
+
+    Ware& mWare;
+    Int2 mDirection;
+    std::vector<std::shared_ptr<ICollage>> mCollages;  // keeps every group of the swipe alive
+    std::vector<std::shared_ptr<ICollage>> mSplitOff;
+    std::vector<ICollage*> mFlingable;
+    std::vector<ICollage*> mSleeping;
+    std::vector<ICollage*> mPushed;
+    std::vector<IPlib*> mPlibs;  // every Plib of the board
+    std::vector<std::vector<SlitPair>> mSlitPairs;  // of each knife, in the gaps layer's order
+    Int2 mSize;
+    std::vector<std::size_t> mSleepingAt;  // 1 + index in mSleeping of the group on each cell, 0 for none
+    std::vector<int> mCount;  // Plibs per cell, zero between tests
+    std::vector<std::size_t> mMovingAt;  // 1 + index in mFlingable of the moving group on each cell
+};
+
+}  // namespace
+
+std::shared_ptr<IPlate> Plate::Empty(int width, int height) { return std::shared_ptr<Plate>(new Plate(width, height)); }
+
+std::shared_ptr<IPlate> Plate::Blank(int width, int height) {
+    auto plate = Empty(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) plate->InsertGround(x, y, Floor::Normal());
+    return plate;
+}
+
+Plate::Plate(const Plate& source)
+    : Recordables::IRecordable(), IWare(), IPlate(), Ware(source) {}
+
+std::shared_ptr<Recordables::IRecordable> Plate::Backup() const { return std::shared_ptr<Plate>(new Plate(*this)); }
+
+void Plate::Change(Recordables::IRecordable& source, Recordables::IRecordable& target) {
+    Ware::Change(source, target);
+    auto& from = As<Plate>(source);
+    auto& to = As<Plate>(target);
+    to.mGame = from.mGame;
+    to.mState = from.mState;
+}
+
+void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {
+    Lands()->Insert(x, y, std::move(land));
+    MergeContours();
+}
+
+void Plate::InsertPlib(int x, int y, std::shared_ptr<IPlib> plib) {
+    auto* piece = plib.get();
+    Plibs()->Insert(x, y, std::move(plib));
+    piece->Ware(this);
+    MergeCollages();
+}
+
+void Plate::RemovePlib(int x, int y) { Plibs()->Remove(x, y); }
+
+void Plate::MergeContours() {
+    auto contours = ContoursOf(*Lands());
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        for (std::size_t j = i + 1; j < contours.size(); ++j) {
+            auto& a = contours[i];
+            auto& b = contours[j];
+            if (a != b && a->Count() && b->Count() && a->At(0)->Fruit() == b->At(0)->Fruit() && a->CanAnnex(b.get()))
+                a->Annex(b.get());
+        }
+    }
+}
+
+void Plate::MergeCollages() {
+    std::vector<std::shared_ptr<ICollage>> awake;
+    std::vector<std::shared_ptr<ICollage>> asleep;
+    for (auto& collage : CollagesOf(*Plibs())) {
+        if (collage->IsActive()) awake.push_back(collage);
+        else if (collage->IsSleep()) asleep.push_back(collage);
+    }
+    for (auto& collage : awake) collage->Merge();
+    for (auto& collage : asleep) collage->Merge();
+    auto pass = [](const std::vector<std::shared_ptr<ICollage>>& xs, const std::vector<std::shared_ptr<ICollage>>& ys) {
+        for (auto& a : xs)
+            for (auto& b : ys)
+                if (a != b && a->Count() && b->Count() && FruitOf(*a) == FruitOf(*b) && a->CanAnnex(b.get()))
+                    a->Annex(b.get());
+    };
+    pass(asleep, asleep);
+    pass(awake, awake);
+    pass(awake, asleep);
+}
+
+void Plate::PairGroups() {
+    std::vector<std::shared_ptr<IContour>> contours;
+    for (auto& contour : ContoursOf(*Lands()))
+        if (!contour->IsPaired()) contours.push_back(contour);
+    std::vector<std::shared_ptr<ICollage>> candidates;
+    for (auto& collage : CollagesOf(*Plibs()))
+        if (!collage->IsPaired()) candidates.push_back(collage);
+    for (auto& contour : contours) {
+        for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+            if (contour->CheckPaired(it->get())) {
+                candidates.erase(it);
+                break;
+            }
+        }
+    }
+}
+
+void Plate::RaiseTrigger(bool changed) {
+    // An awake Plib counts on a prop only when it moved there in this swipe.
+    auto arrived = [&](const IProp& prop) {
+        auto& plib = GetPlib(prop.Pos().x, prop.Pos().y);
+        if (!plib || !plib->IsActive()) return false;
+        return dynamic_cast<const Collections::IPlacement&>(*plib->Source()).Pos() != plib->Pos();
+    };
+    for (auto& prop : *Props()) {
+        if (prop && dynamic_cast<IExit*>(prop.get()) && arrived(*prop)) {
+            auto record = std::make_shared<ExitOperate>();
+            mSubjectDelegate.NotifyObserver([&](PlateUpdater& updater) { updater.OnTriggerExit(record); });
+            return;
+        }
+    }
+    bool hasTeleport = false;
+    for (auto& prop : *Props()) {
+        auto teleport = std::dynamic_pointer_cast<ITeleport>(prop);
+        if (!teleport) continue;
+        hasTeleport = true;
+        if (arrived(*teleport)) {
+            auto record = std::make_shared<TeleportOperate>(teleport);
+            mSubjectDelegate.NotifyObserver([&](PlateUpdater& updater) { updater.OnTriggerTeleport(record); });
+            return;
+        }
+    }
+    if (!changed || hasTeleport) return;
+    bool anyLand = false;
+    for (auto& land : *Lands()) {
+        if (!land) continue;
+        if (!land->IsPaired()) return;
+        anyLand = true;
+    }
+    if (!anyLand) return;
+    mState = EState::Completed;
+    auto record = std::make_shared<CompletedOperate>();
+    mSubjectDelegate.NotifyObserver([&](PlateUpdater& updater) { updater.OnCompleted(record); });
+}
+
+bool Plate::Swipe(Int2 direction) {
+    Log::N(fmt::format("Swipe direction:{}", direction));
+    if (mState != EState::Active) throw TovikCores::Tools::InvalidOperationError("Plate State is wrong.");
+    mFlingOperate = std::make_shared<FlingOperate>();
+    bool changed = SwipeRun(*this, direction).Run();
+    MergeCollages();
+    PairGroups();
+    auto record = std::move(mFlingOperate);
+    mFlingOperate = nullptr;
+    if (changed) mSubjectDelegate.NotifyObserver([&](PlateUpdater& updater) { updater.OnFling(record); });
+    RaiseTrigger(changed);
+    return changed;
+}
+
+void Plate::AddObserver(Observers::IObserver<PlateUpdater>* observer) {
+    AddWareObserver(observer);
+    mSubjectDelegate.AddObserver(observer);
+}
+
+void Plate::RemoveObserver(Observers::IObserver<PlateUpdater>* observer) {
+    RemoveWareObserver(observer);
+    mSubjectDelegate.RemoveObserver(observer);
+}
+
+}  // namespace Cores::Models

@@ -1,0 +1,152 @@
+#include "Cores/Models/Plib.h"
+
+#include "Cores/Models/Collage.h"
+#include "Cores/Models/IWare.h"
+#include "Cores/Tools/WareEx.h"
+#include "TovikCores/Tools/Errors.h"
+
+namespace Cores::Models {
+
+using TovikCores::Tools::InvalidOperationError;
+
+std::shared_ptr<Plib> Plib::Make(EFruit fruit, EState state) {
+    return std::shared_ptr<Plib>(new Plib(fruit, EGum::Gum4, state));
+}
+
+Plib::Plib(EFruit fruit, EGum gum, EState state) : mState(state), mFruit(fruit), mGum(gum) {
+    mGraph = Collage::CreateFrom(this);
+}
+
+Plib::Plib(const Plib& source)
+    : Recordables::IRecordable(), Collections::IPlacement(), ITile(), Collections::IMovement(),
+      Collections::INeighborhood(), Collections::IFragment(), IFruitable(), IGumable(), IPairable(),
+      IFlingTransaction(), ISlideTransaction(), IPlib(), Tile(source), std::enable_shared_from_this<Plib>() {}
+
+void Plib::Change(Recordables::IRecordable& source, Recordables::IRecordable& target) {
+    Placement::Change(source, target);
+    auto& from = As<Plib>(source);
+    auto& to = As<Plib>(target);
+    to.mState = from.mState;
+    to.mGraph = from.mGraph;
+    to.mGlues = from.mGlues;
+    to.mFruit = from.mFruit;
+    to.mGum = from.mGum;
+}
+
+void Plib::Moved(Int2 start, Int2 end) {
+    SetPos(end);
+    auto* rink = Rink();
+    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnMoved(rink, start, end); });
+}
+
+void Plib::Joined(Collections::IGraph* graph) {
+    auto collage = std::dynamic_pointer_cast<ICollage>(graph->SharedGraph());
+    if (!collage) throw TovikCores::Tools::InvalidCastError();
+    mGraph = std::move(collage);
+    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnJoined(graph); });
+}
+
+void Plib::Separated(Collections::IGraph* graph) {
+    auto* collage = dynamic_cast<ICollage*>(graph);
+    if (!collage) throw TovikCores::Tools::InvalidCastError();
+    mGraph = Collage::SeparateFrom(this, collage);
+    mSubjectDelegate.NotifyObserver([](PlibUpdater& updater) { updater.OnSeparated(); });
+}
+
+bool Plib::CanGlue(const Collections::IFragment* other) const {
+    Int2 d = other->Pos() - Pos();
+    if (std::abs(d.x) + std::abs(d.y) != 1) return false;
+    if (!mWare) return true;
+    Int2 gap = Tools::GapEx::GetGapPosBetweenTiles(Pos(), other->Pos());
+    auto& piece = mWare->GetGap(gap.x, gap.y);
+    return !piece || !dynamic_cast<const IKnife*>(piece.get());
+}
+
+void Plib::Glued(Int2 direction, Collections::INeighborhood*) {
+    if (auto* flag = mGlues.Side(direction)) *flag = true;
+}
+
+void Plib::Deglued(Int2 direction, Collections::INeighborhood*) {
+    if (auto* flag = mGlues.Side(direction)) *flag = false;
+}
+
+void Plib::RequireFling() const {
+    if (!mFlingOperate) throw InvalidOperationError();
+}
+
+void Plib::RequireSlide() const {
+    RequireFling();
+    if (!mSlideOperate) throw InvalidOperationError();
+}
+
+void Plib::BeginFling(Int2 direction) {
+    if (mFlingOperate) throw InvalidOperationError();
+    mFlingOperate = std::make_shared<FlingOperate>();
+    mFlingOperate->Direction = direction;
+}
+
+void Plib::EndFling() {
+    RequireFling();
+    auto fling = std::move(mFlingOperate);
+    mFlingOperate = nullptr;
+    if (fling->SlideOperates.empty()) return;
+    std::shared_ptr<StateMachines::IOperate> record = fling;
+    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnFlung(record); });
+}
+
+bool Plib::IsSlidedInFlinging() const {
+    RequireFling();
+    return !mFlingOperate->SlideOperates.empty();
+}
+
+void Plib::BeginSlide() {
+    RequireFling();
+    if (mSlideOperate) throw InvalidOperationError();
+    auto slide = std::make_shared<SlideOperate>();
+    slide->Direction = mFlingOperate->Direction;
+    slide->Backup = std::shared_ptr<Plib>(new Plib(*this));
+    Change(*this, *slide->Backup);
+    mSlideOperate = std::move(slide);
+}
+
+void Plib::Slide() {
+    RequireSlide();
+    SetPos(Pos() + mFlingOperate->Direction);
+}
+
+void Plib::RollbackSlide() {
+    RequireSlide();
+    auto slide = std::move(mSlideOperate);
+    mSlideOperate = nullptr;
+    Change(*slide->Backup, *this);
+}
+
+void Plib::CommitSlide() {
+    RequireSlide();
+    auto slide = std::move(mSlideOperate);
+    mSlideOperate = nullptr;
+    mFlingOperate->SlideOperates.push_back(slide);
+    // On a board the layer is its Plibs layer; anywhere else ask the layer what it is.
+    Collections::IRink<IPlib>* rink = nullptr;
+    if (mWare && static_cast<Collections::IAreaBase*>(mWare->Plibs().get()) == Area()) rink = mWare->Plibs().get();
+    else rink = dynamic_cast<Collections::IRink<IPlib>*>(Area());
+    if (!rink) throw TovikCores::Tools::InvalidCastError();
+    rink->Move(slide->Backup->Pos(), Pos(), shared_from_this());
+}
+
+Int2 Plib::GetSlideDirection() const {
+    if (!mSlideOperate) throw InvalidOperationError();
+    return mSlideOperate->Direction;
+}
+
+void Plib::AddObserver(Observers::IObserver<PlibUpdater>* observer) {
+    AddTileObserver(observer);
+    mSubjectDelegate.AddObserver(observer);
+}
+
+void Plib::RemoveObserver(Observers::IObserver<PlibUpdater>* observer) {
+    RemoveTileObserver(observer);
+    mSubjectDelegate.RemoveObserver(observer);
+}
+
+}  // namespace Cores::Models

@@ -1,0 +1,85 @@
+#pragma once
+// A Plib: moves only through its group's fling and slide transactions.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Cores/Models/IGroups.h"
+
+namespace Cores::Models {
+
+class Plib final : public Tile, public virtual IPlib, public std::enable_shared_from_this<Plib> {
+public:
+    CORES_SUBJECT_USING(Tile);
+
+    // One cell step: its direction and the Plib as it was when the step opened.
+    class SlideOperate {
+    public:
+        Int2 Direction;
+        std::shared_ptr<Plib> Backup;
+    };
+    // One swipe's movement: one step record per committed step.
+    class FlingOperate : public StateMachines::Operate {
+    public:
+        Int2 Direction;
+        std::vector<std::shared_ptr<SlideOperate>> SlideOperates;
+    };
+
+    static std::shared_ptr<Plib> Normal(EFruit fruit) { return Make(fruit, EState::Active); }
+    static std::shared_ptr<Plib> Sleep(EFruit fruit) { return Make(fruit, EState::Sleep); }
+
+    std::shared_ptr<Recordables::IRecordable> Backup() const override { return std::shared_ptr<Plib>(new Plib(*this)); }
+    void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override;
+    std::string ToString() const override { return "Plib(Pos: " + Pos().ToString() + ")"; }
+
+    IWare* Ware() const override { return mWare; }
+    void Ware(IWare* ware) override { mWare = ware; }
+    EState State() const override { return mState; }
+    void State(EState state) override { mState = state; }
+    void Wakeup() override { mState = EState::Active; }
+    void Moved(Int2 start, Int2 end) override;
+    ICollage* Graph() const override { return mGraph.get(); }
+    Collections::IGraph* GraphBase() const override { return mGraph.get(); }
+    void Joined(Collections::IGraph* graph) override;
+    void Separated(Collections::IGraph* graph) override;
+    bool CanGlue(const Collections::IFragment* other) const override;
+    Collections::Glues Glues() const override { return mGlues; }
+    void Glued(Int2 direction, Collections::INeighborhood* neighbor) override;
+    void Deglued(Int2 direction, Collections::INeighborhood* neighbor) override;
+    EFruit Fruit() const override { return mFruit; }
+    EGum Gum() const override { return mGum; }
+
+    void BeginFling(Int2 direction) override;
+    bool IsFlinging() const override { return mFlingOperate != nullptr; }
+    void EndFling() override;
+    bool IsSlidedInFlinging() const override;
+    void BeginSlide() override;
+    void Slide() override;
+    void RollbackSlide() override;
+    void CommitSlide() override;
+    Int2 GetSlideDirection() const override;
+
+    void AddObserver(Observers::IObserver<PlibUpdater>* observer) override;
+    void RemoveObserver(Observers::IObserver<PlibUpdater>* observer) override;
+    void NotifyObserver(const std::function<void(PlibUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
+
+private:
+    static std::shared_ptr<Plib> Make(EFruit fruit, EState state);
+    Plib(EFruit fruit, EGum gum, EState state);
+    Plib(const Plib& source);
+    void RequireFling() const;
+    void RequireSlide() const;
+
+    IWare* mWare = nullptr;  // not owned
+    EState mState = EState::Sleep;
+    std::shared_ptr<ICollage> mGraph;  // a member keeps its group alive
+    Collections::Glues mGlues;
+    EFruit mFruit = EFruit::Fruit0;
+    EGum mGum = EGum::Gum4;
+    std::shared_ptr<FlingOperate> mFlingOperate;
+    std::shared_ptr<SlideOperate> mSlideOperate;
+    Observers::SubjectDelegate<PlibUpdater> mSubjectDelegate;
+};
+
+}  // namespace Cores::Models

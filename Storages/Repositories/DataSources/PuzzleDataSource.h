@@ -1,0 +1,20 @@
+#pragma once
+// Puzzle titles as PuzzleTable rows.
+
+#include <optional>
+#include <string>
+
+#include "Storages/Repositories/Models/Puzzle.h"
+
+namespace Storages::Repositories::DataSources {
+
+class PuzzleDataSource {
+public:
+    static PuzzleDataSource& Instance();
+
+    // Story and chapter come from the stored key; none when there is no row.
+    std::optional<Models::Puzzle> GetPuzzle(const std::string& story, const std::string& chapter);
+    Models::Puzzle SetPuzzle(const std::string& story, const std::string& chapter, const std::string& title);
+};
+
+}  // namespace Storages::Repositories::DataSources

@@ -1,0 +1,29 @@
+#include "Storages/Repositories/DataSources/SolutionDataSource.h"
+
+#include "Storages/Repositories/Databases/DatabaseClient.h"
+#include "Storages/Repositories/Utils/PrimaryKeyUtil.h"
+#include "Storages/Repositories/Utils/SqlEx.h"
+
+namespace Storages::Repositories::DataSources {
+
+using Databases::DatabaseClient;
+using Utils::PrimaryKeyUtil;
+using Utils::SqlEx;
+
+SolutionDataSource& SolutionDataSource::Instance() {
+    static SolutionDataSource sInstance;
+    return sInstance;
+}
+
+Models::Solution SolutionDataSource::GetSolution(const std::string& story, const std::string& chapter) {
+    auto row = DatabaseClient::SolutionDao().Get(PrimaryKeyUtil::MergeStoryChapter(story, chapter));
+    if (!row) return {};
+    auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
+    return {std::move(storedStory), std::move(storedChapter), SqlEx::SqlInt2Bool(row->Completed)};
+}
+
+void SolutionDataSource::SetSolutionCompleted(const std::string& story, const std::string& chapter) {
+    DatabaseClient::SolutionDao().Update({PrimaryKeyUtil::MergeStoryChapter(story, chapter), SqlEx::Bool2SqlInt(true)});
+}
+
+}  // namespace Storages::Repositories::DataSources

@@ -1,0 +1,32 @@
+#pragma once
+// Chapters saved as files: <data folder>/Stories/<story>/<chapter>.txt, UTF-8 with a
+// byte-order mark. A save replaces the file atomically, so a failed save keeps the old one.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Storages/Models/IChapter.h"
+#include "Storages/Repositories/Models/IStory.h"
+
+namespace Storages::Repositories::DataSources {
+
+class StoryFileDataSource {
+public:
+    static constexpr std::string_view StoryFolder = "Stories";
+    static constexpr std::string_view ChapterExtension = ".txt";
+    static constexpr std::string_view ChapterPattern = "*.txt";
+
+    // None when the folder, the file or a safe name is missing; read errors are thrown.
+    static std::shared_ptr<const Storages::Models::IChapter> LoadChapter(const std::string& story,
+                                                                         const std::string& chapter);
+    // Logs and writes nothing for a missing or empty story, chapter or sketch, or an
+    // unsafe name; write errors are thrown (std::system_error) with the old file intact.
+    static void SaveChapter(const Models::IStory* story, const Storages::Models::IChapter* chapter);
+
+private:
+    static std::filesystem::path ChapterPath(const std::string& story, const std::string& chapter);
+};
+
+}  // namespace Storages::Repositories::DataSources

@@ -1,0 +1,138 @@
+#include "Storages/Repositories/Sketches/Sketch.h"
+
+#include "TovikCores/Tools/Errors.h"
+
+namespace Storages::Repositories::Sketches {
+
+using TovikCores::Tools::IndexOutOfRangeError;
+using TovikCores::Tools::InvalidDataError;
+using TovikCores::Tools::InvalidOperationError;
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view TrimStart(std::string_view line) {
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    return line;
+}
+
+std::string_view TrimEnd(std::string_view line) {
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+Sketch Sketch::FromText(std::string_view text) {
+    Sketch sketch;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = TrimStart(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+
+        if (sketch.HandleCommentLine(line)) continue;
+        line = TrimEnd(line);
+        if (line.empty()) continue;
+        if (sketch.HandleReferLine(line) || sketch.HandleTeleportLine(line) || sketch.HandleHintLine(line) ||
+            sketch.HandlePlibLine(line) || sketch.HandleCountdownBlockLine(line)) {
+            continue;
+        }
+        sketch.HandleMapLine(line);
+    }
+    return sketch;
+}
+
+bool Sketch::Handle(std::deque<std::string>& queue, std::string_view prefix, std::string_view line) {
+    if (!line.starts_with(prefix)) return false;
+    queue.emplace_back(line);
+    return true;
+}
+
+bool Sketch::HandleCommentLine(std::string_view line) { return Handle(mCommentLines, PrefixComment, line); }
+bool Sketch::HandleReferLine(std::string_view line) { return Handle(mReferLines, PrefixRefer, line); }
+bool Sketch::HandleTeleportLine(std::string_view line) { return Handle(mTeleportLines, PrefixTeleport, line); }
+bool Sketch::HandleHintLine(std::string_view line) { return Handle(mHintLines, PrefixHint, line); }
+bool Sketch::HandlePlibLine(std::string_view line) { return Handle(mPlibLines, PrefixPlibDetail, line); }
+bool Sketch::HandleCountdownBlockLine(std::string_view line) {
+    return Handle(mCountdownBlockLines, PrefixCountdownBlock, line);
+}
+
+void Sketch::HandleMapLine(std::string_view line) { mMapLines.emplace_back(line); }
+
+void Sketch::Validate() const {
+    if (mMapLines.empty()) throw InvalidDataError("Empty map.");
+    for (const std::string& line : mMapLines) {
+        if (line.size() != mMapLines.front().size()) throw InvalidDataError("Map is not a rectangle.");
+    }
+    if (mMapLines.size() % 2 == 0 || mMapLines.front().size() % 2 == 0) {
+        throw InvalidDataError("Map is not odd columns/rows.");
+    }
+}
+
+Int2 Sketch::GapSize() const {
+    if (mMapLines.empty()) return {0, 0};
+    return {static_cast<int>(mMapLines.front().size()), static_cast<int>(mMapLines.size())};
+}
+
+char Sketch::GetCharFromMap(int gapX, int gapY) const {
+    Int2 size = GapSize();
+    if (gapX < 0 || gapY < 0 || gapY >= size.y) throw IndexOutOfRangeError();
+    const std::string& line = mMapLines[static_cast<std::size_t>(size.y - 1 - gapY)];
+    if (static_cast<std::size_t>(gapX) >= line.size()) throw IndexOutOfRangeError();
+    return line[static_cast<std::size_t>(gapX)];
+}
+
+std::optional<std::string> Sketch::Dequeue(std::deque<std::string>& queue, std::string_view prefix) {
+    if (queue.empty()) return std::nullopt;
+    std::string content = queue.front().substr(prefix.size());
+    queue.pop_front();
+    return content;
+}
+
+std::optional<std::string> Sketch::DequeueReferContent() { return Dequeue(mReferLines, PrefixRefer); }
+std::optional<std::string> Sketch::DequeueTeleportContent() { return Dequeue(mTeleportLines, PrefixTeleport); }
+std::optional<std::string> Sketch::DequeueCountdownBlockContent() {
+    return Dequeue(mCountdownBlockLines, PrefixCountdownBlock);
+}
+std::optional<std::string> Sketch::DequeuePlibContent() { return Dequeue(mPlibLines, PrefixPlibDetail); }
+
+void Sketch::StartLine() { mMapLineSb.clear(); }
+
+void Sketch::EndLine() {
+    mMapLines.push_back(mMapLineSb);
+    mMapLineSb.clear();
+}
+
+void Sketch::StartStroke() { mMapStrokeSb.clear(); }
+
+void Sketch::MapStrokeAppend(char character, bool ignoreIfNotEmpty) {
+    if (ignoreIfNotEmpty && !mMapStrokeSb.empty()) return;
+    mMapStrokeSb += character;
+}
+
+void Sketch::EndStroke() {
+    if (mMapStrokeSb.empty()) throw InvalidOperationError();
+    if (mMapStrokeSb.size() == 1) {
+        mMapLineSb += mMapStrokeSb;
+    } else {
+        mMapLineSb += KeyRefer;
+        mReferLines.push_back(std::string(PrefixRefer) + mMapStrokeSb);
+    }
+    mMapStrokeSb.clear();
+}
+
+std::string Sketch::ToSketchString() const {
+    std::string text;
+    for (const std::string& line : mMapLines) text += line + "\n";
+    for (const auto* queue : {&mReferLines, &mPlibLines, &mTeleportLines, &mCountdownBlockLines, &mHintLines}) {
+        if (queue->empty()) continue;
+        text += "\n";
+        for (const std::string& line : *queue) text += line + "\n";
+    }
+    return text;
+}
+
+}  // namespace Storages::Repositories::Sketches

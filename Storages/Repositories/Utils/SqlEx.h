@@ -1,0 +1,12 @@
+#pragma once
+// Booleans in integer columns.
+
+namespace Storages::Repositories::Utils {
+
+class SqlEx {
+public:
+    static constexpr bool SqlInt2Bool(int value) { return value > 0; }
+    static constexpr int Bool2SqlInt(bool value) { return value ? 1 : 0; }
+};
+
+}  // namespace Storages::Repositories::Utils

@@ -1,0 +1,86 @@
+#include "Storages/Repositories/Sketches/Sketch.h"
+
+#include <gtest/gtest.h>
+
+#include "TovikCores/Tools/Errors.h"
+
+namespace {
+
+using Storages::Repositories::Sketches::Sketch;
+
+TEST(Sketch, SortsLinesWhereverTheyStand) {
+    Sketch sketch = Sketch::FromText(
+        "T first\r\n  # a comment  \r"
+        "   ...  \n\n"
+        "\t.A.\t\r\n"
+        "Q hint\n"
+        "R Y+\n"
+        "...\n"
+        "Y SB\nW 3\n#x\nT LAST TRIP   \n");
+    EXPECT_EQ(sketch.GapSize(), Int2(3, 4));
+    EXPECT_EQ(sketch.GetCharFromMap(0, 0), '#');  // "#x" is a map line, the last one
+    EXPECT_EQ(sketch.GetCharFromMap(1, 2), 'A');
+    EXPECT_EQ(sketch.DequeueTeleportContent(), "first");
+    EXPECT_EQ(sketch.DequeueTeleportContent(), "LAST TRIP");
+    EXPECT_EQ(sketch.DequeueTeleportContent(), std::nullopt);
+    EXPECT_EQ(sketch.DequeueReferContent(), "Y+");
+    EXPECT_EQ(sketch.DequeuePlibContent(), "SB");
+    EXPECT_EQ(sketch.DequeueCountdownBlockContent(), "3");
+    EXPECT_EQ(sketch.DequeueCountdownBlockContent(), std::nullopt);
+}
+
+TEST(Sketch, ValidateNamesTheFault) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "Empty map."},
+        {"# only a comment\nT x\n", "Empty map."},
+        {"...\n..\n...\n", "Map is not a rectangle."},
+        {"...\n...\n", "Map is not odd columns/rows."},
+        {"....\n....\n....\n", "Map is not odd columns/rows."},
+    };
+    for (const Case& c : cases) {
+        try {
+            Sketch::FromText(c.text).Validate();
+            ADD_FAILURE() << c.text;
+        } catch (const TovikCores::Tools::InvalidDataError& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.text;
+        }
+    }
+    EXPECT_NO_THROW(Sketch::FromText("...\n.0.\n...").Validate());
+}
+
+TEST(Sketch, MapReadsOutsideAreRefused) {
+    Sketch sketch = Sketch::FromText("...\n.0.\n...");
+    EXPECT_THROW(sketch.GetCharFromMap(3, 0), TovikCores::Tools::IndexOutOfRangeError);
+    EXPECT_THROW(sketch.GetCharFromMap(0, 3), TovikCores::Tools::IndexOutOfRangeError);
+    EXPECT_THROW(sketch.GetCharFromMap(-1, 0), TovikCores::Tools::IndexOutOfRangeError);
+}
+
+TEST(Sketch, StrokesAndSideLinesMakeTheText) {
+    Sketch sketch;
+    sketch.StartLine();
+    sketch.StartStroke();
+    sketch.MapStrokeAppend('A');
+    sketch.MapStrokeAppend('0', true);
+    sketch.EndStroke();
+    sketch.StartStroke();
+    sketch.MapStrokeAppend('Y');
+    sketch.MapStrokeAppend('+');
+    sketch.EndStroke();
+    sketch.StartStroke();
+    sketch.MapStrokeAppend('0', true);
+    sketch.EndStroke();
+    sketch.StartStroke();
+    EXPECT_THROW(sketch.EndStroke(), TovikCores::Tools::InvalidOperationError);
+    sketch.EndLine();
+    EXPECT_TRUE(sketch.HandlePlibLine("Y SB"));
+    EXPECT_FALSE(sketch.HandleTeleportLine("Y SB"));
+    EXPECT_TRUE(sketch.HandleHintLine("Q try"));
+    EXPECT_TRUE(sketch.HandleCommentLine("# never written"));
+    EXPECT_EQ(sketch.ToSketchString(), "AR0\n\nR Y+\n\nY SB\n\nQ try\n");
+}
+
+}  // namespace

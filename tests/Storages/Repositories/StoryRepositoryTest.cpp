@@ -1,0 +1,138 @@
+#include "Storages/Repositories/StoryRepository.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/DataFolder.h"
+#include "Platform/Files/TextFile.h"
+#include "Storages/Models/Chapter.h"
+#include "Storages/Repositories/Models/Story.h"
+#include "TovikCores/Tools/Errors.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/TempFolder.h"
+
+namespace {
+
+using namespace Storages::Repositories;
+using Models::Story;
+using Storages::Models::Chapter;
+
+class StoryRepositoryTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder mFolder;
+    std::filesystem::path mOldDataFolder = Platform::Files::DataFolder();
+    TestSupport::LogCapture mLog;
+
+    void SetUp() override { Platform::Files::SetDataFolder(mFolder.Path()); }
+    void TearDown() override {
+        Platform::Files::SetWriteFailureAfter(std::nullopt);
+        Platform::Files::SetDataFolder(mOldDataFolder);
+    }
+    std::filesystem::path ChapterFile(const std::string& story, const std::string& chapter) {
+        return mFolder.Path() / "Stories" / story / (chapter + ".txt");
+    }
+    void Save(const std::string& story, const std::string& chapter, const std::string& sketch) {
+        Story s(story);
+        Chapter c(chapter, sketch);
+        StoryRepository::SaveChapter(&s, &c);
+    }
+    bool Logged(const std::string& message) {
+        auto messages = mLog.Messages();
+        return std::find(messages.begin(), messages.end(), message) != messages.end();
+    }
+};
+
+TEST_F(StoryRepositoryTest, BuiltInChapterWinsAndNoFileIsRead) {
+    Save("official", "main", "...\n.0.\n...\n");
+    mLog.Clear();
+    auto story = StoryRepository::LoadStory("official");
+    auto chapter = StoryRepository::LoadChapter(*story, "main");
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->Name(), "main");
+    EXPECT_NE(chapter->Sketch().find("T first_steps"), std::string::npos);
+    EXPECT_TRUE(mLog.Lines().empty());
+}
+
+TEST_F(StoryRepositoryTest, SavedFileIsReadWithoutItsByteOrderMark) {
+    Save("mine", "level1", "...\n.A.\n...\n");
+    std::string bytes = Platform::Files::ReadFileBytes(ChapterFile("mine", "level1"));
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF...\n.A.\n...\n\n");
+    EXPECT_TRUE(Logged("[StoryFileDataSource.SaveChapter] Save chapter into " + ChapterFile("mine", "level1").string()));
+    EXPECT_FALSE(Logged("chapterPath already exists."));
+
+    mLog.Clear();
+    auto chapter = StoryRepository::LoadChapter(Story("mine"), "level1");
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->Sketch(), "...\n.A.\n...\n\n");
+    EXPECT_EQ(mLog.Messages(), std::vector<std::string>{"[StoryFileDataSource.LoadChapter] Load sketch from " +
+                                                        ChapterFile("mine", "level1").string()});
+
+    EXPECT_FALSE(StoryRepository::LoadChapter(Story("mine"), "other"));
+    EXPECT_FALSE(StoryRepository::LoadChapter(Story("nobody"), "level1"));
+}
+
+TEST_F(StoryRepositoryTest, SavingAgainReplacesTheFile) {
+    Save("mine", "level1", "old\n");
+    mLog.Clear();
+    Save("mine", "level1", "new\n");
+    EXPECT_TRUE(Logged("chapterPath already exists."));
+    EXPECT_EQ(Platform::Files::ReadFileBytes(ChapterFile("mine", "level1")), "\xEF\xBB\xBFnew\n\n");
+}
+
+TEST_F(StoryRepositoryTest, FailedSaveKeepsTheOldFile) {
+    Save("mine", "level1", "old\n");
+    Platform::Files::SetWriteFailureAfter(4);
+    EXPECT_THROW(Save("mine", "level1", "a much longer new sketch\n"), std::system_error);
+    EXPECT_EQ(Platform::Files::ReadFileBytes(ChapterFile("mine", "level1")), "\xEF\xBB\xBFold\n\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ChapterFile("mine", "level1").parent_path()), {}), 1);
+}
+
+TEST_F(StoryRepositoryTest, MissingOrUnsafeNamesNameNoFile) {
+    const std::string failure = "[StoryFileDataSource.SaveChapter] SaveChapter fail. because story/chapter/sketch is null or empty.";
+    struct Case {
+        const char* story;
+        const char* chapter;
+        const char* sketch;
+    };
+    const Case cases[] = {{"mine", "", "x"}, {"", "c", "x"}, {"mine", "c", ""}, {"mine", "../x", "x"},
+                          {"..", "x", "x"}, {"a/b", "x", "x"}, {"mine", "x\n", "x"}};
+    for (const Case& c : cases) {
+        mLog.Clear();
+        Save(c.story, c.chapter, c.sketch);
+        EXPECT_EQ(mLog.Messages(), std::vector<std::string>{failure}) << c.story << "/" << c.chapter;
+    }
+    StoryRepository::SaveChapter(nullptr, nullptr);
+    EXPECT_TRUE(Logged(failure));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "Stories"));
+
+    std::filesystem::create_directories(mFolder.Path() / "x");
+    Platform::Files::ReplaceFile(mFolder.Path() / "x.txt", "outside");
+    EXPECT_FALSE(StoryRepository::LoadChapter(Story("mine"), "../x"));
+    EXPECT_FALSE(StoryRepository::LoadChapter(Story(".."), "x"));
+    EXPECT_FALSE(StoryRepository::LoadChapter(Story("official"), "../official/main"));
+}
+
+TEST(Story, CachesChaptersFoundOrNot) {
+    auto one = std::make_shared<Chapter>("one", "...\n.0.\n...\n");
+    Story story("mine", {{"one", one}});
+    int calls = 0;
+    Models::IStory::Generator generator = [&](const Models::IStory& s, const std::string& name) {
+        ++calls;
+        EXPECT_EQ(s.Name(), "mine");
+        return name == "two" ? std::make_shared<Chapter>("two", "x") : nullptr;
+    };
+    EXPECT_EQ(story.GetChapter("one", generator), one);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(story.GetChapter("none", generator), nullptr);
+    EXPECT_EQ(story.GetChapter("none", generator), nullptr);
+    EXPECT_EQ(story.GetChapter("two", generator)->Sketch(), "x");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(story.GetChapter("none", nullptr), nullptr);
+    EXPECT_THROW(story.GetChapter("three", nullptr), TovikCores::Tools::InvalidOperationError);
+    story.AddChapter(std::make_shared<Chapter>("one", "replaced"));
+    EXPECT_EQ(story.GetChapter("one", nullptr)->Sketch(), "replaced");
+}
+
+}  // namespace
