@@ -1,5 +1,5 @@
 // links: Storages
-// Storing and reading the game archive through the database client, in memory and on disk.
+// Storing and reading the archives through the database client, in memory and on disk.
 
 #include <benchmark/benchmark.h>
 
@@ -47,5 +47,19 @@ void BM_LoadGameArchive(benchmark::State& state) {
     Cleanup();
 }
 BENCHMARK(BM_LoadGameArchive)->ArgName("file")->Arg(0)->Arg(1);
+
+// The editor's archive with the sketch of a 64 by 64 board (about 17 kB).
+void BM_SaveLoadWorkshopArchive(benchmark::State& state) {
+    Init(state);
+    std::string sketch;
+    for (int row = 0; row < 129; ++row) sketch += std::string(129, row % 2 ? '0' : '.') + "\n";
+    const Models::WorkshopArchive archive{"my_story", "my_chapter", sketch};
+    for (auto _ : state) {
+        ArchiveRepository::SaveWorkshopArchive(archive);
+        benchmark::DoNotOptimize(ArchiveRepository::LoadWorkshopArchive());
+    }
+    Cleanup();
+}
+BENCHMARK(BM_SaveLoadWorkshopArchive)->ArgName("file")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Reads arbitrary bytes as sketch text. A malformed text must end in one of the
-// documented errors; a text that reads must write back to a text that reads again
-// into the same text.
+// model's errors; a text that reads must write a text that reads back into the same text.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Platform/Engine/Debug.h"
-#include "Storages/Repositories/Sketches/Sketch.h"
+#include "Storages/Repositories/Sketches/SketchEx.h"
 #include "TovikCores/Tools/Errors.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -16,16 +16,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using Storages::Repositories::Sketches::SketchEx;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    using Storages::Repositories::Sketches::Sketch;
+    std::string written;
     try {
-        Sketch sketch = Sketch::FromText(text);
-        sketch.Validate();
-        Int2 gapSize = sketch.GapSize();
-        for (int y = 0; y < gapSize.y; ++y) {
-            for (int x = 0; x < gapSize.x; ++x) (void)sketch.GetCharFromMap(x, y);
-        }
+        written = SketchEx::ToSketch(*SketchEx::ToPlate(text));
     } catch (const TovikCores::Tools::Error&) {
+        return 0;
     }
+    if (SketchEx::ToSketch(*SketchEx::ToPlate(written)) != written) __builtin_trap();
     return 0;
 }

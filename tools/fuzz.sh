@@ -6,7 +6,8 @@ set -euo pipefail
 seconds=${1:?usage: tools/fuzz.sh SECONDS}
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-fuzz"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -include $root/fuzz/SourceLocationShim.h"
+# -fno-sanitize=function: clang 14 fails to compile coroutines under that check.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTOVIK_FUZZ=ON -DTOVIK_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "Cores/Collections/IGraph.h"
@@ -83,11 +84,10 @@ public:
         for (auto& node : nodes) visit(node.get());
     }
     void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override {
-        auto* from = dynamic_cast<Graph*>(&source);
-        auto* to = dynamic_cast<Graph*>(&target);
-        if (!from || !to) throw TovikCores::Tools::InvalidDataError();
+        if (typeid(source) != typeid(target) || typeid(target) != typeid(*this))
+            throw TovikCores::Tools::InvalidDataError();
         RecordableObject::Change(source, target);
-        to->mNodes = from->mNodes;
+        As<Graph>(target).mNodes = As<Graph>(source).mNodes;
     }
 
     void Join(TFragment* fragment) override {
@@ -196,17 +196,17 @@ public:
             if (static_cast<const IFragment*>(n->content) == fragment) node = n.get();
         if (!node) throw TovikCores::Tools::InvalidDataError("fragment not in graph.");
         const OLNode* found = nullptr;
-        auto then = [](const OLNode* n, OLNode* OLNode::*link) { return n ? n->*link : nullptr; };
         if (direction == Int2{0, 1}) found = node->up;
         else if (direction == Int2{0, -1}) found = node->down;
         else if (direction == Int2{-1, 0}) found = node->left;
         else if (direction == Int2{1, 0}) found = node->right;
-        else if (direction == Int2{1, 1}) found = then(node->up, &OLNode::right);
-        else if (direction == Int2{1, -1}) found = then(node->down, &OLNode::right);
-        else if (direction == Int2{-1, -1}) found = then(node->down, &OLNode::left);
-        else if (direction == Int2{-1, 1}) found = then(node->up, &OLNode::left);
+        else if (direction == Int2{1, 1}) found = node->up ? node->up->right : nullptr;
+        else if (direction == Int2{1, -1}) found = node->down ? node->down->right : nullptr;
+        else if (direction == Int2{-1, -1}) found = node->down ? node->down->left : nullptr;
+        else if (direction == Int2{-1, 1}) found = node->up ? node->up->left : nullptr;
         else throw TovikCores::Tools::InvalidDataError("Invalid direction");
-        return found ? found->content : nullptr;
+        if (!found) return nullptr;
+        return found->content;
     }
 
     std::vector<IFragment*> Fragments() const override {

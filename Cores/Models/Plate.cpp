@@ -22,29 +22,28 @@ bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-bool HasPlibAt(const ICollage& collage, Int2 pos) {
-    for (std::size_t i = 0; i < collage.Count(); ++i)
-        if (collage.At(i)->Pos() == pos) return true;
-    return false;
-}
-
-bool IsOverlap(const ICollage& a, const ICollage& b) {
-    for (std::size_t i = 0; i < a.Count(); ++i)
-        if (HasPlibAt(b, a.At(i)->Pos())) return true;
-    return false;
-}
-
 // One swipe of the awake groups, step by step.
+//
+// The overlap and knife tests answer what a scan of every pair of groups would answer, through
+// grids over the board: the cells of the sleeping groups (which never move unless pushed), a count
+// of Plibs per cell, and the moving group on each cell.
 class SwipeRun {
 public:
-    SwipeRun(Ware& ware, Int2 direction) : mWare(ware), mDirection(direction) {
+    SwipeRun(Ware& ware, Int2 direction)
+        : mWare(ware), mDirection(direction), mSize(ware.Size()), mSleepingAt(CellCount()), mCount(CellCount()),
+          mMovingAt(CellCount()) {
         mCollages = Ware::CollagesOf(*ware.Plibs());
         for (auto& collage : mCollages) {
             if (collage->IsActive()) mFlingable.push_back(collage.get());
             else if (collage->IsSleep()) mSleeping.push_back(collage.get());
         }
+        for (auto& plib : *ware.Plibs())
+            if (plib) mPlibs.push_back(plib.get());
+        for (std::size_t i = 0; i < mSleeping.size(); ++i)
+            for (std::size_t k = 0; k < mSleeping[i]->Count(); ++k) mSleepingAt[Index(mSleeping[i]->At(k)->Pos())] = i + 1;
+        // Every group moves in the swipe's direction, so each knife's pairs are the same at every step.
         for (auto& gap : *ware.Gaps())
-            if (auto knife = std::dynamic_pointer_cast<IKnife>(gap)) mKnives.push_back(std::move(knife));
+            if (auto* knife = dynamic_cast<IKnife*>(gap.get())) mSlitPairs.push_back(knife->GetSlitPairs(direction));
     }
 
     bool Run() {
@@ -143,45 +142,73 @@ private:
         });
     }
 
+    std::size_t CellCount() const { return std::size_t(mSize.x) * std::size_t(mSize.y); }
+    std::size_t Index(Int2 p) const { return std::size_t(p.y) * std::size_t(mSize.x) + std::size_t(p.x); }
+    bool Inside(Int2 p) const { return p.x >= 0 && p.x < mSize.x && p.y >= 0 && p.y < mSize.y; }
+
+    // For the first group that has not moved yet in this swipe, the first sleeping group in set order
+    // that it would run into.
     ICollage* FindOverlapUnpushedSleepCollage() {
         for (auto* c1 : mFlingable) {
             if (!c1->IsFlinging() || c1->IsSlidedInFlinging()) continue;
-            for (auto* c2 : mSleeping)
-                if (c2 != c1 && !Contains(mPushed, c2) && IsOverlap(*c1, *c2)) return c2;
+            std::size_t first = 0;  // 1 + index in mSleeping
+            for (std::size_t k = 0; k < c1->Count(); ++k) {
+                std::size_t s = mSleepingAt[Index(c1->At(k)->Pos())];
+                if (s && (!first || s < first) && mSleeping[s - 1] != c1 && !Contains(mPushed, mSleeping[s - 1])) first = s;
+            }
+            if (first) return mSleeping[first - 1];
         }
         return nullptr;
     }
 
+    // Stops the first moving group that shares a cell with another group.
     bool CheckOverlapping() {
+        for (auto* plib : mPlibs) ++mCount[Index(plib->Pos())];
+        ICollage* stopped = nullptr;
         for (auto* c1 : mFlingable) {
             if (!c1->IsFlinging()) continue;
-            bool overlaps = false;
-            for (auto& c : mCollages)
-                if (!overlaps && c.get() != c1 && IsOverlap(*c1, *c)) overlaps = true;
-            for (auto& c : mSplitOff)
-                if (!overlaps && c.get() != c1 && IsOverlap(*c1, *c)) overlaps = true;
-            if (overlaps) {
-                Tools::CollageEx::RollbackSlideThenEndFling(*c1);
-                return false;
-            }
+            for (std::size_t k = 0; k < c1->Count() && !stopped; ++k)
+                if (mCount[Index(c1->At(k)->Pos())] > 1) stopped = c1;
+            if (stopped) break;
         }
-        return true;
+        for (auto* plib : mPlibs) mCount[Index(plib->Pos())] = 0;
+        if (!stopped) return true;
+        Tools::CollageEx::RollbackSlideThenEndFling(*stopped);
+        return false;
     }
 
     void ProcessSplit() {
-        if (mKnives.empty()) return;
-        std::vector<ICollage*> cut;
-        ForEachFlinging([&](ICollage& c) {
-            Int2 d = c.GetSlideDirection();
-            for (auto& knife : mKnives) {
-                for (auto& [p1, p2] : knife->GetSlitPairs(d)) {
-                    if (HasPlibAt(c, p1) && HasPlibAt(c, p2)) {
-                        c.Slit(p1, p2);
-                        cut.push_back(&c);
-                    }
-                }
+        if (mSlitPairs.empty()) return;
+        for (std::size_t i = 0; i < mFlingable.size(); ++i)
+            if (mFlingable[i]->IsFlinging())
+                for (std::size_t k = 0; k < mFlingable[i]->Count(); ++k) mMovingAt[Index(mFlingable[i]->At(k)->Pos())] = i + 1;
+        // Cuts in the order group, knife, pair.
+        struct Cut {
+            std::size_t group, knife, pair;
+            bool operator<(const Cut& o) const {
+                return group != o.group ? group < o.group : knife != o.knife ? knife < o.knife : pair < o.pair;
             }
-        });
+        };
+        std::vector<Cut> cuts;
+        auto owner = [&](Int2 p) { return Inside(p) ? mMovingAt[Index(p)] : 0; };
+        for (std::size_t k = 0; k < mSlitPairs.size(); ++k) {
+            for (std::size_t j = 0; j < mSlitPairs[k].size(); ++j) {
+                auto [p1, p2] = mSlitPairs[k][j];
+                std::size_t g = owner(p1);
+                if (g && owner(p2) == g) cuts.push_back({g - 1, k, j});
+            }
+        }
+        for (auto* collage : mFlingable)
+            if (collage->IsFlinging())
+                for (std::size_t k = 0; k < collage->Count(); ++k) mMovingAt[Index(collage->At(k)->Pos())] = 0;
+        if (cuts.empty()) return;
+        std::sort(cuts.begin(), cuts.end());
+        std::vector<ICollage*> cut;
+        for (auto& c : cuts) {
+            auto [p1, p2] = mSlitPairs[c.knife][c.pair];
+            mFlingable[c.group]->Slit(p1, p2);
+            cut.push_back(mFlingable[c.group]);
+        }
         for (auto* collage : cut) {
             for (auto& part : collage->Split()) {
                 auto piece = std::dynamic_pointer_cast<ICollage>(part);
@@ -207,7 +234,12 @@ private:
     std::vector<ICollage*> mFlingable;
     std::vector<ICollage*> mSleeping;
     std::vector<ICollage*> mPushed;
-    std::vector<std::shared_ptr<IKnife>> mKnives;
+    std::vector<IPlib*> mPlibs;  // every Plib of the board
+    std::vector<std::vector<SlitPair>> mSlitPairs;  // of each knife, in the gaps layer's order
+    Int2 mSize;
+    std::vector<std::size_t> mSleepingAt;  // 1 + index in mSleeping of the group on each cell, 0 for none
+    std::vector<int> mCount;  // Plibs per cell, zero between tests
+    std::vector<std::size_t> mMovingAt;  // 1 + index in mFlingable of the moving group on each cell
 };
 
 }  // namespace

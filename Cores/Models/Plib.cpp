@@ -126,7 +126,10 @@ void Plib::CommitSlide() {
     auto slide = std::move(mSlideOperate);
     mSlideOperate = nullptr;
     mFlingOperate->SlideOperates.push_back(slide);
-    auto* rink = dynamic_cast<Collections::IRink<IPlib>*>(Area());
+    // On a board the layer is its Plibs layer; anywhere else ask the layer what it is.
+    Collections::IRink<IPlib>* rink = nullptr;
+    if (mWare && static_cast<Collections::IAreaBase*>(mWare->Plibs().get()) == Area()) rink = mWare->Plibs().get();
+    else rink = dynamic_cast<Collections::IRink<IPlib>*>(Area());
     if (!rink) throw TovikCores::Tools::InvalidCastError();
     rink->Move(slide->Backup->Pos(), Pos(), shared_from_this());
 }

@@ -26,7 +26,7 @@ std::vector<std::shared_ptr<Group>> GroupsOf(const Layer& layer, GroupOf groupOf
     for (auto& piece : layer) {
         if (!piece) continue;
         Group* group = groupOf(*piece);
-        if (seen.insert(group).second) groups.push_back(std::dynamic_pointer_cast<Group>(group->SharedGraph()));
+        if (seen.insert(group).second) groups.push_back(std::shared_ptr<Group>(group->SharedGraph(), group));
     }
     return groups;
 }

@@ -9,6 +9,7 @@
 namespace Cores::Recordables {
 
 class IRecordable;
+class RecordableObject;
 
 class RecordableUpdater : public virtual Observers::IUpdaterBase {
 public:
@@ -41,6 +42,8 @@ public:
     virtual void Change(IRecordable& source, IRecordable& target) = 0;
     // The snapshot of the current turn.
     virtual IRecordable* Source() const = 0;
+    // The object behind this face (every recordable of the model is one).
+    virtual RecordableObject* AsRecordableObject() = 0;
 };
 
 }  // namespace Cores::Recordables

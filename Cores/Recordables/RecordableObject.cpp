@@ -1,5 +1,7 @@
 #include "Cores/Recordables/RecordableObject.h"
 
+#include <typeinfo>
+
 namespace Cores::Recordables {
 
 void RecordableObject::NotifyChange(int startTurn, int endTurn) {
@@ -56,6 +58,7 @@ void RecordableObject::Reset(int turn) {
 }
 
 void RecordableObject::Change(IRecordable& source, IRecordable& target) {
+    if (typeid(source) != typeid(target) || typeid(target) != typeid(*this)) throw TovikCores::Tools::InvalidCastError();
     auto& from = As<RecordableObject>(source);
     auto& to = As<RecordableObject>(target);
     if (!to.mHistory) to.mHistory = from.mHistory;

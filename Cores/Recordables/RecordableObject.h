@@ -27,6 +27,7 @@ public:
     void GetNestingRecordables(const NestingVisitor&) override {}
     void Change(IRecordable& source, IRecordable& target) override;
     IRecordable* Source() const override { return Recorded().Get(Recorded().Turn()).get(); }
+    RecordableObject* AsRecordableObject() final { return this; }
 
     void AddObserver(Observers::IObserver<IUpdater>* observer) override { AddRecordableObserver(observer); }
     void RemoveObserver(Observers::IObserver<IUpdater>* observer) override { RemoveRecordableObserver(observer); }
@@ -44,12 +45,9 @@ protected:
     void AddRecordableObserver(Observers::IObserverBase* observer) { mSubjectDelegate.AddObserver(observer); }
     void RemoveRecordableObserver(Observers::IObserverBase* observer) { mSubjectDelegate.RemoveObserver(observer); }
 
-    // source or target as the class T that a Change override copies.
-    template <typename T> static T& As(IRecordable& object) {
-        auto* result = dynamic_cast<T*>(&object);
-        if (!result) throw TovikCores::Tools::InvalidCastError();
-        return *result;
-    }
+    // source or target of a Change as the class T that overrides it; the base Change has checked
+    // that both are of the live object's class, which derives T along its class chain.
+    template <typename T> static T& As(IRecordable& object) { return static_cast<T&>(*object.AsRecordableObject()); }
 
 private:
     RecordHistory& Recorded() const {

@@ -28,12 +28,14 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const std::optional<
                    std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     if (indices.empty()) return;
     int base = int(mVertices.size());
-    mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
     if (mBatches.empty() || mBatches.back().texture != texture || !SameClip(mBatches.back().clip, clip)) {
-        mBatches.push_back({texture, clip, int(mIndices.size()), 0});
+        mBatches.push_back({texture, clip, base, 0, int(mIndices.size()), 0});
     }
-    for (int i : indices) mIndices.push_back(base + i);
-    mBatches.back().indexCount += int(indices.size());
+    DrawBatch& batch = mBatches.back();
+    mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
+    for (int i : indices) mIndices.push_back(base - batch.firstVertex + i);
+    batch.vertexCount += int(vertices.size());
+    batch.indexCount += int(indices.size());
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::optional<SDL_Rect>& clip, SDL_FRect r,

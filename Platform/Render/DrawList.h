@@ -15,9 +15,13 @@
 
 namespace Platform::Render {
 
+// A run of triangles: its own vertices (indices count from firstVertex, since SDL's cost per
+// call grows with the vertices it is handed) and its indices.
 struct DrawBatch {
     std::shared_ptr<Texture> texture;  // null draws plain colour
     std::optional<SDL_Rect> clip;      // pixels, top left origin
+    int firstVertex = 0;
+    int vertexCount = 0;
     int firstIndex = 0;
     int indexCount = 0;
 };

@@ -19,7 +19,7 @@ void DrawListRenderer::Draw(const DrawList& list, Color clear) {
     for (const DrawBatch& batch : list.batches()) {
         SDL_RenderSetClipRect(mRenderer, batch.clip ? &*batch.clip : nullptr);
         SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
-        if (SDL_RenderGeometry(mRenderer, texture, list.vertices().data(), int(list.vertices().size()),
+        if (SDL_RenderGeometry(mRenderer, texture, list.vertices().data() + batch.firstVertex, batch.vertexCount,
                                list.indices().data() + batch.firstIndex, batch.indexCount) != 0) {
             Debug::LogError(std::string("Drawing failed: ") + SDL_GetError());
             break;
@@ -37,6 +37,7 @@ SDL_Texture* DrawListRenderer::Upload(const std::shared_ptr<Texture>& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    // also SDL's faster software path for stretched quads
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     mTextures.emplace(texture->id(), Uploaded{texture, uploaded});
     return uploaded;

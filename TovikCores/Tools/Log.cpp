@@ -63,7 +63,10 @@ Log::Caller Log::ParseCaller(std::string_view signature) {
             }
         }
     }
-    if (paren == std::string_view::npos) return caller;
+    if (paren == std::string_view::npos) {
+        if (IsIdentifier(signature)) caller.methodName = std::string(signature);
+        return caller;
+    }
     std::string_view qualified = signature.substr(0, paren);
 
     // Drop the return type: the name starts after the last top-level blank.
@@ -89,7 +92,7 @@ Log::Caller Log::ParseCaller(std::string_view signature) {
     return caller;
 }
 
-std::string Log::Format(std::string_view message, std::source_location caller) {
+std::string Log::Format(std::string_view message, CallerLocation caller) {
     auto [cls, method] = ParseCaller(caller.function_name());
     std::string line;
     line.reserve(cls.size() + method.size() + message.size() + 4);
@@ -102,13 +105,13 @@ std::string Log::Format(std::string_view message, std::source_location caller) {
     return line;
 }
 
-void Log::N(std::string_view message, std::source_location caller) { Platform::Debug::Log(Format(message, caller)); }
+void Log::N(std::string_view message, CallerLocation caller) { Platform::Debug::Log(Format(message, caller)); }
 
-void Log::W(std::string_view message, std::source_location caller) {
+void Log::W(std::string_view message, CallerLocation caller) {
     Platform::Debug::LogWarning(Format(message, caller));
 }
 
-void Log::E(std::string_view message, const std::exception_ptr& exception, std::source_location caller) {
+void Log::E(std::string_view message, const std::exception_ptr& exception, CallerLocation caller) {
     Platform::Debug::LogError(Format(message, caller));
     if (exception) Platform::Debug::LogException(exception);
 }

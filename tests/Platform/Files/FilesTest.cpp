@@ -16,7 +16,7 @@ using namespace std::string_literals;
 namespace Files = Platform::Files;
 
 TEST(SafeName, AcceptsOnlySinglePathComponents) {
-    for (const char* good : {"main", "level 1", "PART 2", "a.b", "...", "\xC3\xA9t\xC3\xA9"}) {
+    for (const char* good : {"main", "level 1", "LAST TRIP", "a.b", "...", "\xC3\xA9t\xC3\xA9"}) {
         EXPECT_TRUE(Files::IsSinglePathComponent(good)) << good;
     }
     for (const std::string& bad : {""s, "."s, ".."s, "../x"s, "a/b"s, "/abs"s, "a\\b"s, "tab\there"s, "nul\0x"s,

@@ -26,8 +26,11 @@ TEST(DrawListTest, MergesRunsOfOneTextureAndClip) {
     EXPECT_EQ(list.batches()[0].indexCount, 12);
     EXPECT_EQ(list.batches()[1].firstIndex, 12);
     EXPECT_EQ(list.vertices().size(), 20u);
-    // indices of later quads point at their own vertices
-    EXPECT_EQ(list.indices()[list.batches()[3].firstIndex], 16);
+    // each batch counts its indices from its own first vertex
+    EXPECT_EQ(list.batches()[1].firstVertex, 8);
+    EXPECT_EQ(list.batches()[1].vertexCount, 4);
+    EXPECT_EQ(list.indices()[list.batches()[1].firstIndex], 0);
+    EXPECT_EQ(list.indices()[list.batches()[0].firstIndex + 6], 4);  // the second quad of the first batch
 }
 
 TEST(ScreenshotTest, RasterisesColouredTexturedAndClippedQuads) {

@@ -65,6 +65,20 @@ TEST_F(ConnectionTest, BoundValuesRoundTripUnchanged) {
     EXPECT_EQ(Get(tricky).at(0).Text, "replaced");
 }
 
+TEST_F(ConnectionTest, RecordsByPrimaryKey) {
+    mDb.CreateTable<NoteRow>();
+    const std::string key = "k'ey \"1\"";
+    EXPECT_EQ(mDb.FindByKey<NoteRow>(key), std::nullopt);
+    mDb.Upsert(NoteRow{key, std::nullopt, 1});
+    mDb.Upsert(NoteRow{key, "second", 2});
+    mDb.Upsert(NoteRow{"other", "x", 3});
+    auto row = mDb.FindByKey<NoteRow>(key);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Text, "second");
+    EXPECT_EQ(row->Count, 2);
+    EXPECT_EQ(Get(key).size(), 1u);
+}
+
 TEST_F(ConnectionTest, TransactionRollsBackUnlessCommitted) {
     mDb.CreateTable<NoteRow>();
     {

@@ -78,7 +78,8 @@ TEST(Log, ParseCallerFallsBackToUnknownPerName) {
         {"void Foo(int)", "Unknown", "Foo"},
         {"int main()", "Unknown", "main"},
         {"", "Unknown", "Unknown"},
-        {"garbage", "Unknown", "Unknown"},
+        {"garbage", "Unknown", "garbage"},
+        {"no name", "Unknown", "Unknown"},
         {"void X::Y::operator()(int)", "Y", "Unknown"},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,8 @@
 #include "Storages/Repositories/Databases/Daos/ConfigDao.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "Platform/Sql/Transaction.h"
 #include "Storages/Repositories/Databases/Tables/ConfigTable.h"
+#include "Storages/Repositories/Utils/TextEx.h"
 #include "TovikCores/Tools/Errors.h"
 
 namespace Storages::Repositories::Databases::Daos {
@@ -12,21 +10,6 @@ namespace Storages::Repositories::Databases::Daos {
 using Tables::ConfigTable;
 
 namespace {
-
-// A decimal integer with optional surrounding white space and sign.
-int ParseInt(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (begin + 1 < end && text[begin] == '+' && text[begin + 1] != '-') ++begin;
-    int value = 0;
-    auto [ptr, error] = std::from_chars(text.data() + begin, text.data() + end, value);
-    if (begin == end || error != std::errc() || ptr != text.data() + end) {
-        throw TovikCores::Tools::FormatError("\"" + text + "\" is not an integer.");
-    }
-    return value;
-}
 
 std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -59,7 +42,10 @@ void ConfigDao::SetString(std::string_view key, std::string_view value) {
 
 int ConfigDao::GetInt(std::string_view key, int defaultValue) {
     auto value = GetString(key);
-    return value ? ParseInt(*value) : defaultValue;
+    if (!value) return defaultValue;
+    auto number = Utils::TextEx::TryParseInt(*value);
+    if (!number) throw TovikCores::Tools::FormatError("\"" + *value + "\" is not an integer.");
+    return *number;
 }
 
 void ConfigDao::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }

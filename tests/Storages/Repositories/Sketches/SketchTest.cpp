@@ -16,12 +16,12 @@ TEST(Sketch, SortsLinesWhereverTheyStand) {
         "Q hint\n"
         "R Y+\n"
         "...\n"
-        "Y SB\nW 3\n#x\nT PART 2   \n");
+        "Y SB\nW 3\n#x\nT LAST TRIP   \n");
     EXPECT_EQ(sketch.GapSize(), Int2(3, 4));
     EXPECT_EQ(sketch.GetCharFromMap(0, 0), '#');  // "#x" is a map line, the last one
     EXPECT_EQ(sketch.GetCharFromMap(1, 2), 'A');
     EXPECT_EQ(sketch.DequeueTeleportContent(), "first");
-    EXPECT_EQ(sketch.DequeueTeleportContent(), "PART 2");
+    EXPECT_EQ(sketch.DequeueTeleportContent(), "LAST TRIP");
     EXPECT_EQ(sketch.DequeueTeleportContent(), std::nullopt);
     EXPECT_EQ(sketch.DequeueReferContent(), "Y+");
     EXPECT_EQ(sketch.DequeuePlibContent(), "SB");

@@ -1,0 +1,219 @@
+#include "Storages/Repositories/Sketches/SketchEx.h"
+
+#include <fmt/format.h>
+
+#include "Cores/Models/Grounds.h"
+#include "Cores/Models/Knives.h"
+#include "Cores/Models/Land.h"
+#include "Cores/Models/Plate.h"
+#include "Cores/Models/Plib.h"
+#include "Cores/Models/Props.h"
+#include "Cores/Tools/WareEx.h"
+#include "Storages/Repositories/Utils/TextEx.h"
+#include "TovikCores/Tools/Errors.h"
+#include "TovikCores/Tools/Log.h"
+
+namespace Storages::Repositories::Sketches {
+
+using namespace Cores::Models;
+using Cores::Tools::WareEx;
+using TovikCores::Tools::InvalidDataError;
+using TovikCores::Tools::InvalidOperationError;
+using TovikCores::Tools::Log;
+
+namespace {
+
+constexpr int FruitCount = 7;
+
+// The fruit of a letter counted from first, or -1.
+int FruitOf(char c, char first) { return c >= first && c < first + FruitCount ? c - first : -1; }
+
+bool IsPlibKey(char c) { return FruitOf(c, SketchEx::KeyPlibFirst) >= 0 || c == SketchEx::KeyPlibDetail; }
+bool IsLandKey(char c) { return FruitOf(c, SketchEx::KeyLandFirst) >= 0; }
+
+bool HasEarlier(const std::string& content, std::size_t i, bool (*same)(char)) {
+    for (std::size_t j = 0; j < i; ++j) {
+        if (same(content[j])) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<IPlate> SketchEx::ToPlate(std::string_view text) {
+    return ToWare<IPlate>(text, [](int width, int height) { return Plate::Blank(width, height); });
+}
+
+// With insert false a piece is read (side lines taken, errors raised) but not placed:
+// a refer content names a Plib or a land that a later one on the same tile replaces,
+// and a replaced piece must not stay behind in a glue group.
+bool SketchEx::ReadTile(Sketch& sketch, IWare& ware, char c, Int2 tile, bool insert) {
+    return ReadPlib(sketch, ware, c, tile, insert) || ReadProp(sketch, ware, c, tile) ||
+           ReadLand(ware, c, tile, insert) || ReadGround(sketch, ware, c, tile);
+}
+
+bool SketchEx::ReadRefer(Sketch& sketch, IWare& ware, char c, Int2 tile) {
+    if (c != Sketch::KeyRefer) return false;
+    auto content = sketch.DequeueReferContent();
+    if (!content) throw InvalidOperationError("referContent is null.");
+    for (std::size_t i = content->size(); i-- > 0;) {
+        char item = (*content)[i];
+        // Items are placed last to first, so an earlier item of the same layer replaces this one.
+        bool replaced = (IsPlibKey(item) && HasEarlier(*content, i, IsPlibKey)) ||
+                        (IsLandKey(item) && HasEarlier(*content, i, IsLandKey));
+        if (!ReadTile(sketch, ware, item, tile, !replaced)) throw InvalidDataError("referContent not match any type.");
+    }
+    return true;
+}
+
+bool SketchEx::ReadPlib(Sketch& sketch, IWare& ware, char c, Int2 tile, bool insert) {
+    std::shared_ptr<IPlib> plib;
+    if (int letter = FruitOf(c, KeyPlibFirst); letter >= 0) {
+        plib = Plib::Normal(static_cast<EFruit>(letter));
+    } else if (c == KeyPlibDetail) {
+        auto content = sketch.DequeuePlibContent();
+        if (!content) throw InvalidOperationError("plibContent is null.");
+        bool sleep = false;
+        int fruit = 0;
+        for (char detail : *content) {
+            if (detail == KeyPlibSleep) sleep = true;
+            else if (int detailLetter = FruitOf(detail, KeyPlibFirst); detailLetter >= 0) fruit = detailLetter;
+            else throw InvalidDataError();
+        }
+        plib = sleep ? Plib::Sleep(static_cast<EFruit>(fruit)) : Plib::Normal(static_cast<EFruit>(fruit));
+    } else {
+        return false;
+    }
+    if (insert) ware.InsertPlib(tile.x, tile.y, plib);
+    return true;
+}
+
+bool SketchEx::ReadProp(Sketch& sketch, IWare& ware, char c, Int2 tile) {
+    if (c != KeyTeleport) return false;
+    auto content = sketch.DequeueTeleportContent();
+    if (!content) {
+        Log::W("teleportContent is null.");
+        return true;
+    }
+    ware.InsertProp(tile.x, tile.y, Teleport::Create(std::move(*content)));
+    return true;
+}
+
+bool SketchEx::ReadLand(IWare& ware, char c, Int2 tile, bool insert) {
+    int fruit = FruitOf(c, KeyLandFirst);
+    if (fruit < 0) return false;
+    if (insert) ware.InsertLand(tile.x, tile.y, Land::Normal(static_cast<EFruit>(fruit)));
+    return true;
+}
+
+bool SketchEx::ReadGround(Sketch& sketch, IWare& ware, char c, Int2 tile) {
+    std::shared_ptr<IGround> ground;
+    switch (c) {
+        case KeyBlock: ground = Block::Create(); break;
+        case KeyFloorSlip: ground = Floor::Slip(); break;
+        case KeyFloorHSlip: ground = Floor::HSlip(); break;
+        case KeyFloorNormal: ground = Floor::Normal(); break;
+        case KeyFloorVSlip: ground = Floor::VSlip(); break;
+        case KeyCountdownBlock: {
+            auto content = sketch.DequeueCountdownBlockContent();
+            ground = CountdownBlock::Create(content ? Utils::TextEx::TryParseInt(*content).value_or(1) : 1);
+            break;
+        }
+        default: return false;
+    }
+    ware.InsertGround(tile.x, tile.y, ground);
+    return true;
+}
+
+void SketchEx::Read(Sketch& sketch, IWare& ware) {
+    Int2 gapSize = sketch.GapSize();
+    for (int y = gapSize.y - 1; y >= 0; --y) {
+        for (int x = 0; x < gapSize.x; ++x) {
+            if (!ware.IsGap(x, y)) continue;
+            char c = sketch.GetCharFromMap(x, y);
+            if (c == KeyGapNormal) continue;
+            if (c != KeyGapKnife) throw InvalidDataError();
+            if (ware.IsApexGap(x, y)) ware.InsertGap(x, y, Needle::Normal());
+            else ware.InsertGap(x, y, Blade::Normal());
+        }
+    }
+    for (int y = gapSize.y - 1; y >= 0; --y) {
+        for (int x = 0; x < gapSize.x; ++x) {
+            if (!ware.IsTile(x, y)) continue;
+            char c = sketch.GetCharFromMap(x, y);
+            Int2 tile = WareEx::GapPos2TilePos({x, y});
+            if (!ReadTile(sketch, ware, c, tile, true) && !ReadRefer(sketch, ware, c, tile)) {
+                throw InvalidOperationError(fmt::format("fail char({0}) at ({1},{2})", c, x, y));
+            }
+        }
+    }
+}
+
+namespace {
+
+// Appends the characters of one cell; answers whether any was written.
+bool WriteCell(const IWare& ware, Sketch& sketch, int x, int y) {
+    bool wrote = false;
+    if (ware.IsGap(x, y)) {
+        sketch.MapStrokeAppend(ware.GetGap(x, y) ? SketchEx::KeyGapKnife : SketchEx::KeyGapNormal);
+        return true;
+    }
+    Int2 tile = WareEx::GapPos2TilePos({x, y});
+    if (const auto& plib = ware.GetPlib(tile.x, tile.y)) {
+        char letter = static_cast<char>(SketchEx::KeyPlibFirst + static_cast<int>(plib->Fruit()));
+        if (plib->IsSleep()) {
+            sketch.MapStrokeAppend(SketchEx::KeyPlibDetail);
+            sketch.HandlePlibLine(std::string(Sketch::PrefixPlibDetail) + SketchEx::KeyPlibSleep + letter);
+        } else {
+            sketch.MapStrokeAppend(letter);
+        }
+        wrote = true;
+    }
+    if (auto teleport = std::dynamic_pointer_cast<ITeleport>(ware.GetProp(tile.x, tile.y))) {
+        sketch.MapStrokeAppend(SketchEx::KeyTeleport);
+        sketch.HandleTeleportLine(std::string(Sketch::PrefixTeleport) + teleport->Chapter());
+        wrote = true;
+    }
+    if (const auto& land = ware.GetLand(tile.x, tile.y)) {
+        sketch.MapStrokeAppend(static_cast<char>(SketchEx::KeyLandFirst + static_cast<int>(land->Fruit())));
+        wrote = true;
+    }
+    const auto& ground = ware.GetGround(tile.x, tile.y);
+    if (auto floor = std::dynamic_pointer_cast<IFloor>(ground)) {
+        switch (floor->Type()) {
+            case IFloor::EType::Normal: sketch.MapStrokeAppend(SketchEx::KeyFloorNormal, true); break;
+            case IFloor::EType::HSlip: sketch.MapStrokeAppend(SketchEx::KeyFloorHSlip); break;
+            case IFloor::EType::VSlip: sketch.MapStrokeAppend(SketchEx::KeyFloorVSlip); break;
+            case IFloor::EType::Slip: sketch.MapStrokeAppend(SketchEx::KeyFloorSlip); break;
+            default: throw InvalidOperationError();
+        }
+        wrote = true;
+    } else if (std::dynamic_pointer_cast<IBlock>(ground)) {
+        sketch.MapStrokeAppend(SketchEx::KeyBlock);
+        wrote = true;
+    } else if (auto countdown = std::dynamic_pointer_cast<ICountdownBlock>(ground)) {
+        sketch.MapStrokeAppend(SketchEx::KeyCountdownBlock);
+        sketch.HandleCountdownBlockLine(std::string(Sketch::PrefixCountdownBlock) + std::to_string(countdown->Count()));
+        wrote = true;
+    }
+    return wrote;
+}
+
+}  // namespace
+
+std::string SketchEx::ToSketch(const IWare& ware) {
+    Sketch sketch;
+    Int2 gapSize = ware.GapSize();
+    for (int y = gapSize.y - 1; y >= 0; --y) {
+        sketch.StartLine();
+        for (int x = 0; x < gapSize.x; ++x) {
+            sketch.StartStroke();
+            if (!WriteCell(ware, sketch, x, y)) throw InvalidDataError("invalid ware, at least one should be true.");
+            sketch.EndStroke();
+        }
+        sketch.EndLine();
+    }
+    return sketch.ToSketchString();
+}
+
+}  // namespace Storages::Repositories::Sketches

@@ -1,0 +1,65 @@
+#pragma once
+// Sketch text, the level format, read into any board and written from any board.
+// A map of the gap grid (one character per cell, top row first) and tagged side lines.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Cores/Models/IPlate.h"
+#include "Cores/Models/IWare.h"
+#include "Storages/Repositories/Sketches/Sketch.h"
+
+namespace Storages::Repositories::Sketches {
+
+class SketchEx {
+public:
+    static constexpr char KeyGapNormal = '.';
+    static constexpr char KeyGapKnife = '*';
+    static constexpr char KeyPlibFirst = 'A';
+    static constexpr char KeyPlibDetail = 'Y';
+    static constexpr char KeyPlibSleep = 'S';
+    static constexpr char KeyLandFirst = 'a';
+    static constexpr char KeyTeleport = 'T';
+    static constexpr char KeyFloorNormal = '0';
+    static constexpr char KeyFloorHSlip = '-';
+    static constexpr char KeyFloorVSlip = '|';
+    static constexpr char KeyFloorSlip = '+';
+    static constexpr char KeyBlock = '#';
+    static constexpr char KeyCountdownBlock = 'W';
+    static constexpr std::string_view sPrefixPlibDetail = Sketch::PrefixPlibDetail;
+    static constexpr std::string_view PrefixTeleport = Sketch::PrefixTeleport;
+    static constexpr std::string_view PrefixCountdownBlock = Sketch::PrefixCountdownBlock;
+
+    // Reads the text into creator(columns / 2, rows / 2), a board whose every tile holds a
+    // normal floor. Malformed text throws InvalidDataError or InvalidOperationError and
+    // leaves no board behind.
+    template <class TWare>
+    static std::shared_ptr<TWare> ToWare(std::string_view text,
+                                         const std::function<std::shared_ptr<TWare>(int width, int height)>& creator) {
+        Sketch sketch = Sketch::FromText(text);
+        sketch.Validate();
+        Int2 gapSize = sketch.GapSize();
+        std::shared_ptr<TWare> ware = creator(gapSize.x / 2, gapSize.y / 2);
+        Read(sketch, *ware);
+        return ware;
+    }
+    // ToWare on Plate::Blank.
+    static std::shared_ptr<Cores::Models::IPlate> ToPlate(std::string_view text);
+
+    // The board as sketch text; exits are not written.
+    static std::string ToSketch(const Cores::Models::IWare& ware);
+
+private:
+    static void Read(Sketch& sketch, Cores::Models::IWare& ware);
+    // Each answers whether it took the character.
+    static bool ReadTile(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile, bool insert);
+    static bool ReadRefer(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile);
+    static bool ReadPlib(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile, bool insert);
+    static bool ReadProp(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile);
+    static bool ReadLand(Cores::Models::IWare& ware, char c, Int2 tile, bool insert);
+    static bool ReadGround(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile);
+};
+
+}  // namespace Storages::Repositories::Sketches
