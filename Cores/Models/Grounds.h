@@ -18,6 +18,8 @@ public:
 
 class Ground : public Tile, public virtual IGround {
 protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+
     Ground() = default;
     Ground(const Ground& source)
         : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IGround(), Tile(source) {}

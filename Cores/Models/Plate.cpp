@@ -18,6 +18,29 @@ namespace {
 
 EFruit FruitOf(const ICollage& collage) { return collage.At(0)->Fruit(); }
 
+// a.CanAnnex(b), asking only the cells beside a's Plibs: every Plib of a plate stands in its layer.
+bool Touches(const IWare& ware, const ICollage& a, const ICollage& b) {
+    for (std::size_t k = 0; k < a.Count(); ++k) {
+        IPlib* p = a.At(k);
+        for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}}) {
+            Int2 q = p->Pos() + d;
+            auto& n = ware.GetPlib(q.x, q.y);
+            if (n && n->Graph() == &b && p->CanGlue(n.get())) return true;
+        }
+    }
+    return false;
+}
+
+// The groups with the fruit of each, read once.
+struct Groups {
+    std::vector<std::shared_ptr<ICollage>> items;
+    std::vector<EFruit> fruits;
+    void Add(std::shared_ptr<ICollage> collage) {
+        fruits.push_back(FruitOf(*collage));
+        items.push_back(std::move(collage));
+    }
+};
+
 bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
@@ -224,7 +247,7 @@ private:
             if (collage->IsActive()) awake.push_back(collage.get());
         for (auto* a : awake)
             for (auto* s : mSleeping)
-                if (FruitOf(*a) == FruitOf(*s) && a->IsNeighbor(s)) s->Wakeup();
+                if (FruitOf(*a) == FruitOf(*s) && Touches(mWare, *a, *s)) s->Wakeup();
     }
 
     Ware& mWare;
@@ -293,19 +316,24 @@ void Plate::MergeContours() {
 }
 
 void Plate::MergeCollages() {
-    std::vector<std::shared_ptr<ICollage>> awake;
-    std::vector<std::shared_ptr<ICollage>> asleep;
+    Groups awake;
+    Groups asleep;
     for (auto& collage : CollagesOf(*Plibs())) {
-        if (collage->IsActive()) awake.push_back(collage);
-        else if (collage->IsSleep()) asleep.push_back(collage);
+        if (collage->IsActive()) awake.Add(collage);
+        else if (collage->IsSleep()) asleep.Add(collage);
     }
-    for (auto& collage : awake) collage->Merge();
-    for (auto& collage : asleep) collage->Merge();
-    auto pass = [](const std::vector<std::shared_ptr<ICollage>>& xs, const std::vector<std::shared_ptr<ICollage>>& ys) {
-        for (auto& a : xs)
-            for (auto& b : ys)
-                if (a != b && a->Count() && b->Count() && FruitOf(*a) == FruitOf(*b) && a->CanAnnex(b.get()))
+    for (auto& collage : awake.items) collage->Merge();
+    for (auto& collage : asleep.items) collage->Merge();
+    // A group keeps its first member, and so its fruit, until it is annexed and empty.
+    auto pass = [this](const Groups& xs, const Groups& ys) {
+        for (std::size_t i = 0; i < xs.items.size(); ++i) {
+            auto& a = xs.items[i];
+            for (std::size_t j = 0; j < ys.items.size(); ++j) {
+                auto& b = ys.items[j];
+                if (xs.fruits[i] == ys.fruits[j] && a != b && a->Count() && b->Count() && Touches(*this, *a, *b))
                     a->Annex(b.get());
+            }
+        }
     };
     pass(asleep, asleep);
     pass(awake, awake);

@@ -33,6 +33,12 @@ void Plib::Change(Recordables::IRecordable& source, Recordables::IRecordable& ta
     to.mGum = from.mGum;
 }
 
+bool Plib::IsUnchangedSince(Recordables::IRecordable& snapshot) {
+    auto& other = As<Plib>(snapshot);
+    return Pos() == other.Pos() && mState == other.mState && mGraph == other.mGraph && mGlues == other.mGlues &&
+           mFruit == other.mFruit && mGum == other.mGum;
+}
+
 void Plib::Moved(Int2 start, Int2 end) {
     SetPos(end);
     auto* rink = Rink();

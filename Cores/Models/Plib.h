@@ -64,6 +64,9 @@ public:
     void RemoveObserver(Observers::IObserver<PlibUpdater>* observer) override;
     void NotifyObserver(const std::function<void(PlibUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
+protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override;
+
 private:
     static std::shared_ptr<Plib> Make(EFruit fruit, EState state);
     Plib(EFruit fruit, EGum gum, EState state);

@@ -11,6 +11,8 @@ class IProp : public virtual ITile {};
 
 class Prop : public Tile, public virtual IProp {
 protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+
     Prop() = default;
     Prop(const Prop& source) : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IProp(), Tile(source) {}
 };
