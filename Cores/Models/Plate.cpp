@@ -31,13 +31,27 @@ bool Touches(const IWare& ware, const ICollage& a, const ICollage& b) {
     return false;
 }
 
-// The groups with the fruit of each, read once.
+// Groups with what a merge asks of them often: the fruit and the cells the group spans.
 struct Groups {
-    std::vector<std::shared_ptr<ICollage>> items;
-    std::vector<EFruit> fruits;
+    struct Entry {
+        std::shared_ptr<ICollage> collage;
+        EFruit fruit;
+        Int2 min;
+        Int2 max;
+    };
+    std::vector<Entry> entries;
     void Add(std::shared_ptr<ICollage> collage) {
-        fruits.push_back(FruitOf(*collage));
-        items.push_back(std::move(collage));
+        Entry e{collage, FruitOf(*collage), collage->At(0)->Pos(), collage->At(0)->Pos()};
+        for (std::size_t k = 1; k < collage->Count(); ++k) {
+            Int2 p = collage->At(k)->Pos();
+            e.min = {std::min(e.min.x, p.x), std::min(e.min.y, p.y)};
+            e.max = {std::max(e.max.x, p.x), std::max(e.max.y, p.y)};
+        }
+        entries.push_back(std::move(e));
+    }
+    // Could a Plib of a stand beside a Plib of b.
+    static bool Near(const Entry& a, const Entry& b) {
+        return a.min.x - 1 <= b.max.x && b.min.x <= a.max.x + 1 && a.min.y - 1 <= b.max.y && b.min.y <= a.max.y + 1;
     }
 };
 
@@ -322,16 +336,24 @@ void Plate::MergeCollages() {
         if (collage->IsActive()) awake.Add(collage);
         else if (collage->IsSleep()) asleep.Add(collage);
     }
-    for (auto& collage : awake.items) collage->Merge();
-    for (auto& collage : asleep.items) collage->Merge();
-    // A group keeps its first member, and so its fruit, until it is annexed and empty.
-    auto pass = [this](const Groups& xs, const Groups& ys) {
-        for (std::size_t i = 0; i < xs.items.size(); ++i) {
-            auto& a = xs.items[i];
-            for (std::size_t j = 0; j < ys.items.size(); ++j) {
-                auto& b = ys.items[j];
-                if (xs.fruits[i] == ys.fruits[j] && a != b && a->Count() && b->Count() && Touches(*this, *a, *b))
-                    a->Annex(b.get());
+    for (auto& e : awake.entries) e.collage->Merge();
+    for (auto& e : asleep.entries) e.collage->Merge();
+    // A group keeps its first member, and so its fruit, until it is annexed and empty; an annex
+    // widens the span of the group that takes the other in.
+    auto pass = [this](Groups& xs, Groups& ys) {
+        for (std::size_t i = 0; i < xs.entries.size(); ++i) {
+            for (std::size_t j = 0; j < ys.entries.size(); ++j) {
+                auto& a = xs.entries[i];
+                auto& b = ys.entries[j];
+                if (a.fruit == b.fruit && a.collage != b.collage && Groups::Near(a, b) && a.collage->Count() &&
+                    b.collage->Count() && Touches(*this, *a.collage, *b.collage)) {
+                    a.collage->Annex(b.collage.get());
+                    a.min = {std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+                    a.max = {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)};
+                    for (auto* list : {&xs, &ys})
+                        for (auto& same : list->entries)
+                            if (same.collage == a.collage) same.min = a.min, same.max = a.max;
+                }
             }
         }
     };

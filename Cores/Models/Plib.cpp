@@ -108,9 +108,10 @@ bool Plib::IsSlidedInFlinging() const {
 void Plib::BeginSlide() {
     RequireFling();
     if (mSlideOperate) throw InvalidOperationError();
-    auto slide = std::make_shared<SlideOperate>();
+    auto slide = mSpareSlide ? std::move(mSpareSlide) : std::make_shared<SlideOperate>();
+    mSpareSlide = nullptr;
     slide->Direction = mFlingOperate->Direction;
-    slide->Backup = std::shared_ptr<Plib>(new Plib(*this));
+    if (!slide->Backup) slide->Backup = std::shared_ptr<Plib>(new Plib(*this));
     Change(*this, *slide->Backup);
     mSlideOperate = std::move(slide);
 }
@@ -125,6 +126,7 @@ void Plib::RollbackSlide() {
     auto slide = std::move(mSlideOperate);
     mSlideOperate = nullptr;
     Change(*slide->Backup, *this);
+    mSpareSlide = std::move(slide);
 }
 
 void Plib::CommitSlide() {

@@ -82,6 +82,7 @@ private:
     EGum mGum = EGum::Gum4;
     std::shared_ptr<FlingOperate> mFlingOperate;
     std::shared_ptr<SlideOperate> mSlideOperate;
+    std::shared_ptr<SlideOperate> mSpareSlide;  // the last rolled-back step, reused by the next one
     Observers::SubjectDelegate<PlibUpdater> mSubjectDelegate;
 };
 
