@@ -10,6 +10,7 @@ namespace Cores::Models {
 
 class IGround : public virtual ITile {
 public:
+    using IUpdater = TileUpdater;
     // May a Plib that steps in direction enter this cell.
     virtual bool CanSlideIn(Int2 direction) const = 0;
     // May the Plib flingable, standing on this cell, leave it in direction.

@@ -297,10 +297,8 @@ std::shared_ptr<Recordables::IRecordable> Plate::Backup() const { return std::sh
 
 void Plate::Change(Recordables::IRecordable& source, Recordables::IRecordable& target) {
     Ware::Change(source, target);
-    auto& from = As<Plate>(source);
-    auto& to = As<Plate>(target);
-    to.mGame = from.mGame;
-    to.mState = from.mState;
+    // Game tells which game has the plate loaded now, so no turn brings back an earlier one.
+    As<Plate>(target).mState = As<Plate>(source).mState;
 }
 
 void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {

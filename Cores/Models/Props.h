@@ -7,7 +7,10 @@
 
 namespace Cores::Models {
 
-class IProp : public virtual ITile {};
+class IProp : public virtual ITile {
+public:
+    using IUpdater = TileUpdater;
+};
 
 class Prop : public Tile, public virtual IProp {
 protected:
