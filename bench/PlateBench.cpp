@@ -70,7 +70,7 @@ std::shared_ptr<IPlate> Build(const Level& level) {
 }
 
 const Level kTypical{8, 12, 12, 3, 6, 7};
-const Level kStress{32, 32, 60, 9, 60, 11};
+const Level kStress{32, 32, 55, 13, 60, 11};
 
 std::unique_ptr<Game> Start(const Level& level) {
     auto game = std::make_unique<Game>([](const std::string&, bool) { return nullptr; }, nullptr);
@@ -96,6 +96,7 @@ void SwipeAndRecord(benchmark::State& state, const Level& level) {
         moved += game->Swipe(kDirections[i % 4]);
     }
     state.counters["plibs"] = double(plibs);
+    state.counters["groups"] = double(Ware::CollagesOf(*Build(level)->Plibs()).size());
     state.counters["moved%"] = 100.0 * double(moved) / double(i);
 }
 

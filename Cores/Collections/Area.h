@@ -96,6 +96,10 @@ public:
     void NotifyObserver(const std::function<void(IUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
 protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override {
+        auto& other = As<Area>(snapshot);
+        return mSize == other.mSize && mItems == other.mItems;
+    }
     Area(int width, int height)
         : mSize(width, height), mItems(std::size_t(width) * std::size_t(height)) {}
     // A snapshot copies no cells; Change fills them.

@@ -63,6 +63,14 @@ public:
         }
         std::string ToString() const { return "content: " + content->ToString(); }
 
+    protected:
+        bool IsUnchangedSince(Recordables::IRecordable& snapshot) override {
+            auto& other = As<OLNode>(snapshot);
+            return up == other.up && down == other.down && left == other.left && right == other.right;
+        }
+
+    public:
+
         TFragment* content;  // not owned: the layer owns the pieces
         OLNode* up = nullptr;  // glued neighbours, not owned
         OLNode* down = nullptr;
@@ -237,6 +245,7 @@ public:
     }
 
 protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return mNodes == As<Graph>(snapshot).mNodes; }
     explicit Graph(TFragment* fragment) { mNodes.push_back(std::make_shared<OLNode>(fragment)); }
     // A snapshot starts without nodes; Change fills them.
     Graph(const Graph& source)

@@ -10,6 +10,7 @@ namespace Cores::Models {
 
 class IGround : public virtual ITile {
 public:
+    using IUpdater = TileUpdater;
     // May a Plib that steps in direction enter this cell.
     virtual bool CanSlideIn(Int2 direction) const = 0;
     // May the Plib flingable, standing on this cell, leave it in direction.
@@ -18,6 +19,8 @@ public:
 
 class Ground : public Tile, public virtual IGround {
 protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+
     Ground() = default;
     Ground(const Ground& source)
         : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IGround(), Tile(source) {}

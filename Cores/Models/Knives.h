@@ -10,6 +10,7 @@ namespace Cores::Models {
 
 class IGap : public virtual Collections::IPlacement {
 public:
+    using IUpdater = Collections::PlacementUpdater;
     // May a Plib step across the edge this piece lies on.
     virtual bool CanSlideCross() const = 0;
 };

@@ -19,6 +19,11 @@ void Land::Change(Recordables::IRecordable& source, Recordables::IRecordable& ta
     to.mState = from.mState;
 }
 
+bool Land::IsUnchangedSince(Recordables::IRecordable& snapshot) {
+    auto& other = As<Land>(snapshot);
+    return Pos() == other.Pos() && mFruit == other.mFruit && mState == other.mState;
+}
+
 void Land::Joined(Collections::IGraph* graph) {
     auto contour = std::dynamic_pointer_cast<IContour>(graph->SharedGraph());
     if (!contour) throw TovikCores::Tools::InvalidCastError();

@@ -41,6 +41,9 @@ public:
     }
     void NotifyObserver(const std::function<void(LandUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
+protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override;
+
 private:
     explicit Land(EFruit fruit);
     Land(const Land& source);

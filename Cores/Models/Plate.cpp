@@ -18,6 +18,43 @@ namespace {
 
 EFruit FruitOf(const ICollage& collage) { return collage.At(0)->Fruit(); }
 
+// a.CanAnnex(b), asking only the cells beside a's Plibs: every Plib of a plate stands in its layer.
+bool Touches(const IWare& ware, const ICollage& a, const ICollage& b) {
+    for (std::size_t k = 0; k < a.Count(); ++k) {
+        IPlib* p = a.At(k);
+        for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}}) {
+            Int2 q = p->Pos() + d;
+            auto& n = ware.GetPlib(q.x, q.y);
+            if (n && n->Graph() == &b && p->CanGlue(n.get())) return true;
+        }
+    }
+    return false;
+}
+
+// Groups with what a merge asks of them often: the fruit and the cells the group spans.
+struct Groups {
+    struct Entry {
+        std::shared_ptr<ICollage> collage;
+        EFruit fruit;
+        Int2 min;
+        Int2 max;
+    };
+    std::vector<Entry> entries;
+    void Add(std::shared_ptr<ICollage> collage) {
+        Entry e{collage, FruitOf(*collage), collage->At(0)->Pos(), collage->At(0)->Pos()};
+        for (std::size_t k = 1; k < collage->Count(); ++k) {
+            Int2 p = collage->At(k)->Pos();
+            e.min = {std::min(e.min.x, p.x), std::min(e.min.y, p.y)};
+            e.max = {std::max(e.max.x, p.x), std::max(e.max.y, p.y)};
+        }
+        entries.push_back(std::move(e));
+    }
+    // Could a Plib of a stand beside a Plib of b.
+    static bool Near(const Entry& a, const Entry& b) {
+        return a.min.x - 1 <= b.max.x && b.min.x <= a.max.x + 1 && a.min.y - 1 <= b.max.y && b.min.y <= a.max.y + 1;
+    }
+};
+
 bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
@@ -224,7 +261,7 @@ private:
             if (collage->IsActive()) awake.push_back(collage.get());
         for (auto* a : awake)
             for (auto* s : mSleeping)
-                if (FruitOf(*a) == FruitOf(*s) && a->IsNeighbor(s)) s->Wakeup();
+                if (FruitOf(*a) == FruitOf(*s) && Touches(mWare, *a, *s)) s->Wakeup();
     }
 
     Ware& mWare;
@@ -260,10 +297,8 @@ std::shared_ptr<Recordables::IRecordable> Plate::Backup() const { return std::sh
 
 void Plate::Change(Recordables::IRecordable& source, Recordables::IRecordable& target) {
     Ware::Change(source, target);
-    auto& from = As<Plate>(source);
-    auto& to = As<Plate>(target);
-    to.mGame = from.mGame;
-    to.mState = from.mState;
+    // Game tells which game has the plate loaded now, so no turn brings back an earlier one.
+    As<Plate>(target).mState = As<Plate>(source).mState;
 }
 
 void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {
@@ -293,19 +328,32 @@ void Plate::MergeContours() {
 }
 
 void Plate::MergeCollages() {
-    std::vector<std::shared_ptr<ICollage>> awake;
-    std::vector<std::shared_ptr<ICollage>> asleep;
+    Groups awake;
+    Groups asleep;
     for (auto& collage : CollagesOf(*Plibs())) {
-        if (collage->IsActive()) awake.push_back(collage);
-        else if (collage->IsSleep()) asleep.push_back(collage);
+        if (collage->IsActive()) awake.Add(collage);
+        else if (collage->IsSleep()) asleep.Add(collage);
     }
-    for (auto& collage : awake) collage->Merge();
-    for (auto& collage : asleep) collage->Merge();
-    auto pass = [](const std::vector<std::shared_ptr<ICollage>>& xs, const std::vector<std::shared_ptr<ICollage>>& ys) {
-        for (auto& a : xs)
-            for (auto& b : ys)
-                if (a != b && a->Count() && b->Count() && FruitOf(*a) == FruitOf(*b) && a->CanAnnex(b.get()))
-                    a->Annex(b.get());
+    for (auto& e : awake.entries) e.collage->Merge();
+    for (auto& e : asleep.entries) e.collage->Merge();
+    // A group keeps its first member, and so its fruit, until it is annexed and empty; an annex
+    // widens the span of the group that takes the other in.
+    auto pass = [this](Groups& xs, Groups& ys) {
+        for (std::size_t i = 0; i < xs.entries.size(); ++i) {
+            for (std::size_t j = 0; j < ys.entries.size(); ++j) {
+                auto& a = xs.entries[i];
+                auto& b = ys.entries[j];
+                if (a.fruit == b.fruit && a.collage != b.collage && Groups::Near(a, b) && a.collage->Count() &&
+                    b.collage->Count() && Touches(*this, *a.collage, *b.collage)) {
+                    a.collage->Annex(b.collage.get());
+                    a.min = {std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+                    a.max = {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)};
+                    for (auto* list : {&xs, &ys})
+                        for (auto& same : list->entries)
+                            if (same.collage == a.collage) same.min = a.min, same.max = a.max;
+                }
+            }
+        }
     };
     pass(asleep, asleep);
     pass(awake, awake);

@@ -33,6 +33,12 @@ void Plib::Change(Recordables::IRecordable& source, Recordables::IRecordable& ta
     to.mGum = from.mGum;
 }
 
+bool Plib::IsUnchangedSince(Recordables::IRecordable& snapshot) {
+    auto& other = As<Plib>(snapshot);
+    return Pos() == other.Pos() && mState == other.mState && mGraph == other.mGraph && mGlues == other.mGlues &&
+           mFruit == other.mFruit && mGum == other.mGum;
+}
+
 void Plib::Moved(Int2 start, Int2 end) {
     SetPos(end);
     auto* rink = Rink();
@@ -102,9 +108,10 @@ bool Plib::IsSlidedInFlinging() const {
 void Plib::BeginSlide() {
     RequireFling();
     if (mSlideOperate) throw InvalidOperationError();
-    auto slide = std::make_shared<SlideOperate>();
+    auto slide = mSpareSlide ? std::move(mSpareSlide) : std::make_shared<SlideOperate>();
+    mSpareSlide = nullptr;
     slide->Direction = mFlingOperate->Direction;
-    slide->Backup = std::shared_ptr<Plib>(new Plib(*this));
+    if (!slide->Backup) slide->Backup = std::shared_ptr<Plib>(new Plib(*this));
     Change(*this, *slide->Backup);
     mSlideOperate = std::move(slide);
 }
@@ -119,6 +126,7 @@ void Plib::RollbackSlide() {
     auto slide = std::move(mSlideOperate);
     mSlideOperate = nullptr;
     Change(*slide->Backup, *this);
+    mSpareSlide = std::move(slide);
 }
 
 void Plib::CommitSlide() {

@@ -64,6 +64,9 @@ public:
     void RemoveObserver(Observers::IObserver<PlibUpdater>* observer) override;
     void NotifyObserver(const std::function<void(PlibUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
+protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override;
+
 private:
     static std::shared_ptr<Plib> Make(EFruit fruit, EState state);
     Plib(EFruit fruit, EGum gum, EState state);
@@ -79,6 +82,7 @@ private:
     EGum mGum = EGum::Gum4;
     std::shared_ptr<FlingOperate> mFlingOperate;
     std::shared_ptr<SlideOperate> mSlideOperate;
+    std::shared_ptr<SlideOperate> mSpareSlide;  // the last rolled-back step, reused by the next one
     Observers::SubjectDelegate<PlibUpdater> mSubjectDelegate;
 };
 

@@ -7,10 +7,15 @@
 
 namespace Cores::Models {
 
-class IProp : public virtual ITile {};
+class IProp : public virtual ITile {
+public:
+    using IUpdater = TileUpdater;
+};
 
 class Prop : public Tile, public virtual IProp {
 protected:
+    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+
     Prop() = default;
     Prop(const Prop& source) : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IProp(), Tile(source) {}
 };

@@ -27,6 +27,11 @@ public:
     void Record(int turn, TRecord item) {
         if (turn == mTurn) return;
         mTurn = turn;
+        if (mTurns.empty() || mTurns.back() < turn) {  // the usual case: a turn after every stored one
+            mTurns.push_back(turn);
+            mRecords.push_back(std::move(item));
+            return;
+        }
         auto keep = std::size_t(std::lower_bound(mTurns.begin(), mTurns.end(), turn) - mTurns.begin());
         mTurns.resize(keep);
         mRecords.resize(keep);
@@ -50,6 +55,7 @@ public:
 
 private:
     int Position(int turn) const {
+        if (!mTurns.empty() && mTurns.back() == turn) return int(mTurns.size()) - 1;
         auto it = std::lower_bound(mTurns.begin(), mTurns.end(), turn);
         return it != mTurns.end() && *it == turn ? int(it - mTurns.begin()) : -1;
     }

@@ -16,8 +16,12 @@ void RecordableObject::Record(int turn) {
     }
     // A second visit in the same walk stores nothing, so its snapshot is not even made.
     if (mHistory->Turn() != turn) {
-        auto snapshot = Backup();
-        Change(*this, *snapshot);
+        std::shared_ptr<IRecordable> snapshot;
+        if (mHistory->Count() && IsUnchangedSince(*mHistory->Get(mHistory->Turn()))) snapshot = mHistory->Get(mHistory->Turn());
+        if (!snapshot) {
+            snapshot = Backup();
+            Change(*this, *snapshot);
+        }
         mHistory->Record(turn, std::move(snapshot));
     }
     NotifyChange(turn - 1, turn);

@@ -42,6 +42,13 @@ protected:
     RecordableObject(const RecordableObject&) : IRecordable() {}
     RecordableObject& operator=(const RecordableObject&) = delete;
 
+    // Whether this object's recorded state equals the snapshot's (one of its own); a record then
+    // stores that snapshot again instead of a new one.
+    virtual bool IsUnchangedSince(IRecordable& snapshot) {
+        (void)snapshot;
+        return false;
+    }
+
     void AddRecordableObserver(Observers::IObserverBase* observer) { mSubjectDelegate.AddObserver(observer); }
     void RemoveRecordableObserver(Observers::IObserverBase* observer) { mSubjectDelegate.RemoveObserver(observer); }
 

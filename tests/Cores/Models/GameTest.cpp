@@ -192,6 +192,7 @@ TEST_F(GameTest, UndoRedoAndResetStayInsideTheNestedPlate) {
     game.Reset();
     EXPECT_TRUE(inner->HasPlib(0, 0));
     EXPECT_FALSE(inner->Resetable());
+    EXPECT_EQ(inner->Game(), &game);  // its first turn was recorded before it was entered
     game.Reset();
     game.Undo();
     EXPECT_TRUE(inner->HasPlib(2, 0));
