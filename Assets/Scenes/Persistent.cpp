@@ -10,7 +10,9 @@
 #include "Platform/Render/Font.h"
 #include "Platform/Render/Shader.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Scripts/App.h"
+#include "Scripts/Audios/AudioManager.h"
 #include "Scripts/Frameworks/DbManager.h"
 #include "TovikTransitions/SimpleTransition.h"
 
@@ -108,11 +110,18 @@ void AddTransition() {
     simple->initMask = true;
 }
 
+void AddAudioManager() {
+    auto object = GameObject::Create("AudioManager");
+    auto manager = object->AddComponent<Audios::AudioManager>();
+    manager->playableAs = object->AddComponent<Platform::Audio::AudioSource>();
+}
+
 }  // namespace
 
 void AddPersistentObjects() {
     AddApp();
     AddTransition();
+    AddAudioManager();
 }
 
 void RegisterTransitionShader() { Render::Shaders::Register("TransitionMask", TransitionMaskShader); }

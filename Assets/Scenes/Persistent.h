@@ -1,7 +1,7 @@
 #pragma once
 // The objects every scene holds so that any scene can be opened first: the application object
-// with its database component and the transition. Kept across loads; a scene loaded later
-// builds them again and each second instance removes itself.
+// with its database component, the transition and the sound player. Kept across loads; a scene
+// loaded later builds them again and each second instance removes itself.
 
 namespace Assets::Scenes {
 

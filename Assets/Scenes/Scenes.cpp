@@ -4,6 +4,7 @@
 #include "Assets/Scenes/Persistent.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ui/Button.h"
+#include "Scripts/Scenes/Games/Placements/PlibBodyShader.h"
 #include "Scripts/Scenes/Mains/Components/BackgroundScaler.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Splashes/SplashCtlr.h"
@@ -70,6 +71,7 @@ void BuildMain() {
 
 void RegisterScenes() {
     RegisterTransitionShader();
+    ::Scenes::Games::Placements::RegisterPlibBodyShader();
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();

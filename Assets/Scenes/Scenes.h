@@ -1,5 +1,5 @@
 #pragma once
-// Registers every scene of the game (and the transition demo's) with the engine.
+// Registers every scene of the game (and the transition demo's) and the shaders they draw with.
 
 namespace Assets::Scenes {
 

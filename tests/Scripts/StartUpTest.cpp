@@ -12,6 +12,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Sql/Connection.h"
 #include "Scripts/App.h"
+#include "Scripts/Audios/AudioManager.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
@@ -77,7 +78,7 @@ TEST_F(StartUpTest, SplashRunsTheAppStatesIntoMainWithTheDatabaseReady) {
     EXPECT_EQ(ConfigRows(), 0) << "defaults are not written";
 }
 
-TEST_F(StartUpTest, TheSecondAppAndTransitionOfAReloadedSceneRemoveThemselves) {
+TEST_F(StartUpTest, TheSecondPersistentObjectsOfAReloadedSceneRemoveThemselves) {
     StartUp();
     auto apps = Live<App>();
     ASSERT_EQ(apps.size(), 1u) << "Main's own App gave way at once";
@@ -88,6 +89,7 @@ TEST_F(StartUpTest, TheSecondAppAndTransitionOfAReloadedSceneRemoveThemselves) {
     EXPECT_EQ(Live<App>(), apps);
     EXPECT_EQ(Live<TovikTransitions::BaseTransition>().size(), 1u);
     EXPECT_EQ(TovikTransitions::BaseTransition::Instance(), transition);
+    EXPECT_EQ(Live<Audios::AudioManager>().size(), 1u);
     EXPECT_EQ(Platform::Application::targetFrameRate(), 30) << "the frame rate is not set again";
     EXPECT_FALSE(SceneStacker::CanBackScene()) << "the scene stack is not seeded again";
     EXPECT_EQ(Live<Scenes::Mains::MainCtlr>().size(), 1u);

@@ -102,3 +102,14 @@ TEST_F(MainCtlrTest, StartLoadsTheGameSceneOnceUnderTheMenu) {
     EXPECT_EQ(built, 1);
     EXPECT_EQ(TovikCores::Tools::SceneStacker::GetParentScene(), "Main");
 }
+
+TEST_F(MainCtlrTest, AMenuLoadedAgainHidesTheWorkshopButtonAndReadsTheCachedArchive) {
+    OpenMenu();
+    Storages::Repositories::ArchiveRepository::SaveGameArchive({"other", {"elsewhere"}});
+    StartScene("Main");
+    ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->startBtn; }, 10));
+    EXPECT_FALSE(Ctlr()->workshopBtn->gameObject().activeSelf());
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main"), 1)
+        << "the archive cached at the first menu, not the row stored since";
+}
