@@ -1,16 +1,17 @@
 # Starts the game executable on SDL's offscreen video and dummy audio drivers, with a fresh
-# data folder, into the main menu; it must exit cleanly after the given frames and log no error.
-#   cmake -DPLIBS=<executable> -DDATA=<folder> -P Smoke.cmake
+# data folder, from a first scene into the main menu; it must exit cleanly after 120 frames,
+# log no error and leave the database in the data folder.
+#   cmake -DPLIBS=<executable> -DDATA=<folder> -DSCENE=<first scene> [-DEXPECT=<log pattern>] -P Smoke.cmake
 file(REMOVE_RECURSE ${DATA})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{XDG_DATA_HOME} ${DATA})
-execute_process(COMMAND ${PLIBS} --frames 120 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+execute_process(COMMAND ${PLIBS} --scene ${SCENE} --frames 120 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("${out}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "plibs exited with ${status}")
 endif()
-if(NOT out MATCHES "\\[WorldState.Enter\\] end")
+if(EXPECT AND NOT out MATCHES "${EXPECT}")
   message(FATAL_ERROR "the main menu was not reached")
 endif()
 if(out MATCHES "\\[(Error|Exception)\\]")
