@@ -4,6 +4,7 @@
 
 #include "Platform/Files/AssetFolder.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Font.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/CanvasScaler.h"
 
@@ -48,6 +49,27 @@ std::shared_ptr<Platform::Ui::Image> AddImage(GameObject& parent, std::string na
     auto image = object->AddComponent<Platform::Ui::Image>();
     image->sprite = std::move(sprite);
     image->color = color;
+    return image;
+}
+
+std::shared_ptr<Platform::Render::Texture> RenderBold(const std::string& text, int pixelSize) {
+    static auto sBold = std::make_shared<Platform::Render::Font>(Platform::Files::AssetPath("Fonts/DejaVuSans-Bold.ttf"));
+    return sBold->Render(text, pixelSize);
+}
+
+std::shared_ptr<Platform::Ui::Image> AddBoldLabel(GameObject& parent, std::string name, std::string_view text,
+                                                  float height, Color color, Float2 offset) {
+    // drawn large once and scaled down with the canvas, so it stays sharp on big screens
+    constexpr int Pixels = 320;
+    auto texture = RenderBold(std::string(text), Pixels);
+    std::shared_ptr<Platform::Render::Sprite> sprite;
+    float width = height;
+    if (texture) {
+        sprite = std::make_shared<Platform::Render::Sprite>(texture, SDL_Rect{0, 0, texture->width(), texture->height()});
+        width = height * static_cast<float>(texture->width()) / static_cast<float>(texture->height());
+    }
+    auto image = AddImage(parent, std::move(name), std::move(sprite), color, {0.5f, 0.5f}, offset, {width, height});
+    image->raycastTarget = false;
     return image;
 }
 

@@ -38,6 +38,12 @@ std::shared_ptr<Platform::Ui::Image> AddImage(Platform::GameObject& parent, std:
                                               std::shared_ptr<Platform::Render::Sprite> sprite, Color color,
                                               Float2 anchor, Float2 offset, Float2 size);
 
+// Text in the bundled bold face at the pixel size (white, tinted when drawn); null when it cannot be drawn.
+std::shared_ptr<Platform::Render::Texture> RenderBold(const std::string& text, int pixelSize);
+// A bold label under parent, drawn as an image height canvas units high (its line height).
+std::shared_ptr<Platform::Ui::Image> AddBoldLabel(Platform::GameObject& parent, std::string name, std::string_view text,
+                                                  float height, Color color, Float2 offset);
+
 // A screen-space canvas scaled from the reference resolution, following the screen's width
 // (match 0), its height (1) or a blend of both.
 std::shared_ptr<Platform::GameObject> AddCanvas(std::string name, int sortingOrder = 0, float match = 0.5f);

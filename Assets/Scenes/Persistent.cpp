@@ -30,9 +30,8 @@ constexpr int TaglinePixels = 44;
 std::shared_ptr<Render::Texture> TitleCard() {
     static std::shared_ptr<Render::Texture> sCard;
     if (sCard) return sCard;
-    auto font = Render::Font::Default();
-    auto title = font->Render("Plibs", TitlePixels);
-    auto tagline = font->Render("slide · glue · pair", TaglinePixels);
+    auto title = RenderBold("Plibs", TitlePixels);
+    auto tagline = Render::Font::Default()->Render("slide · glue · pair", TaglinePixels);
     int width = std::max(title ? title->width() : 0, tagline ? tagline->width() : 0) + 2 * TaglinePixels;
     int height = TitlePixels + TaglinePixels * 3;
     SDL_Surface* card = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -23,15 +23,15 @@ void BuildSplash() {
     AddCamera();
     auto canvas = AddCanvas("Canvas");
     AddImage(*canvas, "Cover", nullptr, Palette::Plum, Centre, {}, ReferenceResolution * 2);
-    AddText(*canvas, "Title", "Plibs", 200, Palette::Cream, Centre, {0, 120}, {1000, 260});
+    AddBoldLabel(*canvas, "Title", "Plibs", 250, Palette::Cream, {0, 120});
     GameObject::Create("SplashCtlr")->AddComponent<::Scenes::Splashes::SplashCtlr>();
 }
 
 std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
-                                                Color color, Float2 offset, Float2 size, float fontSize) {
+                                                Color color, Float2 offset, Float2 size, float labelHeight) {
     auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, Centre, offset, size);
     image->type = Platform::Ui::Image::EType::Sliced;
-    AddText(image->gameObject(), "Label", label, fontSize, Palette::White, Centre, {0, 4}, size);
+    AddBoldLabel(image->gameObject(), "Label", label, labelHeight, Palette::White, {0, 4});
     return image->gameObject().AddComponent<Platform::Ui::Button>();
 }
 
@@ -49,7 +49,7 @@ void BuildMain() {
 
     // The menu itself stays within 1000 x 1000 canvas units, so it fits portrait and landscape screens.
     auto canvas = AddCanvas("Canvas");
-    AddText(*canvas, "Title", "Plibs", 240, Palette::Ink, Centre, {0, 330}, {1000, 300});
+    AddBoldLabel(*canvas, "Title", "Plibs", 300, Palette::Ink, {0, 360});
     AddText(*canvas, "Tagline", "slide, glue and pair the fruit", 52, Palette::SoftInk, Centre, {0, 165},
             {1000, 80});
     constexpr int Fruits = 7;
@@ -59,8 +59,8 @@ void BuildMain() {
                  Palette::White, Centre, {x, 0}, {104, 104});
     }
 
-    auto start = AddButton(*canvas, "StartBtn", "Start", Palette::Leaf, {0, -250}, {560, 180}, 84);
-    auto workshop = AddButton(*canvas, "WorkshopBtn", "Workshop", Palette::Plum, {0, -450}, {560, 150}, 64);
+    auto start = AddButton(*canvas, "StartBtn", "Start", Palette::Leaf, {0, -250}, {560, 180}, 100);
+    auto workshop = AddButton(*canvas, "WorkshopBtn", "Workshop", Palette::Plum, {0, -450}, {560, 150}, 76);
 
     auto ctlr = GameObject::Create("MainCtlr")->AddComponent<::Scenes::Mains::MainCtlr>();
     ctlr->startBtn = start;
