@@ -24,8 +24,12 @@ SDL_Rect DrawContext::ClipOf(const WorldRect& rect) const {
 
 void DrawContext::AddRect(const std::shared_ptr<Texture>& texture, const std::optional<SDL_Rect>& clip,
                           WorldRect rect, UvRect uv, Color color) const {
+    // Whole pixels: neighbouring quads then share their edges exactly (SDL's software renderer
+    // rounds each one's rectangle on its own, which leaves one-pixel gaps between fractional ones).
     Float2 topLeft = ToPixel({rect.min.x, rect.max.y});
     Float2 bottomRight = ToPixel({rect.max.x, rect.min.y});
+    topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
+    bottomRight = {std::round(bottomRight.x), std::round(bottomRight.y)};
     mList->AddQuad(texture, clip, {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, uv,
                    color);
 }

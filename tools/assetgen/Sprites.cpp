@@ -50,7 +50,8 @@ Canvas PlibTexture(int fruit, bool awake) {
     Rgba base = Fruit(fruit);
     if (!awake) base = Mix(base, Hex("#9AA0A8"), 0.45f);
     Canvas c(Cell, Cell);
-    c.Fill(RoundedBox(Mid, {Mid.x + 1, Mid.y + 1}, 0), VerticalGradient(Shade(base, 1.18f), Shade(base, 0.9f), 0, Cell));
+    // a gentle gradient, so that glued neighbours read as one body
+    c.Fill(RoundedBox(Mid, {Mid.x + 1, Mid.y + 1}, 0), VerticalGradient(Shade(base, 1.08f), Shade(base, 0.96f), 0, Cell));
     // soft gloss towards the top left
     c.Shadow(Circle({40, 34}, 18), Rgba{1, 1, 1, awake ? 0.32f : 0.16f}, 30);
     Vec markAt{Mid.x, Mid.y + 4};
@@ -110,6 +111,42 @@ Canvas Floor(bool horizontal, bool vertical) {
     // a light glint across the ice
     c.Fill(Segment({34, 46}, {46, 34}, 2.5f), Rgba{1, 1, 1, 0.8f});
     c.Fill(Segment({82, 94}, {94, 82}, 2.5f), Rgba{1, 1, 1, 0.8f});
+    return c;
+}
+
+// A box from (x0, y0) to (x1, y1) whose corners are rounded only where `round` says
+// (top left, top right, bottom right, bottom left), image coordinates.
+Sdf PartlyRoundedBox(float x0, float y0, float x1, float y1, float radius, std::array<bool, 4> round) {
+    Sdf square = RoundedBox({(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2}, 0);
+    return [=](Vec p) {
+        float d = square(p);
+        const Vec corners[4] = {{x0 + radius, y0 + radius}, {x1 - radius, y0 + radius},
+                                {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}};
+        for (int i = 0; i < 4; ++i) {
+            if (!round[std::size_t(i)]) continue;
+            bool left = i == 0 || i == 3, top = i < 2;
+            bool inCorner = (left ? p.x < corners[i].x : p.x > corners[i].x) && (top ? p.y < corners[i].y : p.y > corners[i].y);
+            if (inCorner) d = std::max(d, Circle(corners[i], radius)(p));
+        }
+        return d;
+    };
+}
+
+// A block that joins the blocks beside it: sides (up, right, down, left) reach the cell edge
+// where a neighbour is, and only corners between two open sides are rounded.
+Canvas JoinedBlock(int sides) {
+    bool up = sides & 1, right = sides & 2, down = sides & 4, left = sides & 8;
+    Rgba base = Hex("#6E7B8E");
+    Canvas c(Cell, Cell);
+    float x0 = left ? 0 : 4, x1 = right ? Cell : Cell - 4, y0 = up ? 0 : 4, y1 = down ? Cell : Cell - 4;
+    std::array<bool, 4> round = {!up && !left, !up && !right, !down && !right, !down && !left};
+    c.Fill(PartlyRoundedBox(x0, y0, x1, y1, 18, round), Shade(base, 0.8f));
+    float face = down ? y1 : y1 - 8;
+    // a face that runs on into a block above or below stays flat, so the wall shows no seams
+    Paint paint = up || down ? Paint([base](Vec) { return Shade(base, 1.07f); })
+                             : VerticalGradient(Shade(base, 1.15f), base, 8, 116);
+    c.Fill(PartlyRoundedBox(x0 + (left ? 0 : 4), y0 + (up ? 0 : 2), x1 - (right ? 0 : 4), face, 16, round), paint);
+    if (!up) c.Fill(Segment({left ? 0.0f : 30, 22}, {right ? float(Cell) : 98, 22}, 3), Rgba{1, 1, 1, 0.22f});
     return c;
 }
 
@@ -221,6 +258,14 @@ bool WriteSprites(const std::string& dir) {
     save(Floor(false, true), "Grounds/FloorVSlip");
     save(Floor(true, true), "Grounds/FloorSlip");
     save(Block(false), "Grounds/Block");
+    // joined blocks, named by the sides that touch another block: U, R, D, L
+    for (int sides = 1; sides < 16; ++sides) {
+        std::string name = "Grounds/Block";
+        for (int i = 0; i < 4; ++i) {
+            if (sides & (1 << i)) name += "URDL"[i];
+        }
+        save(JoinedBlock(sides), name);
+    }
     save(Block(true), "Grounds/CountdownBlock");
     Canvas blade = BladeHorizontal();
     save(blade, "Knives/BladeH");

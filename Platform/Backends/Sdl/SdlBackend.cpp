@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "Platform/Files/DataFolder.h"
 #include "Platform/Render/FrameDraw.h"
 
 namespace Platform::Backends::Sdl {
@@ -19,6 +20,7 @@ double Seconds(std::uint64_t ticks) { return double(ticks) / double(SDL_GetPerfo
 
 SdlBackend::SdlBackend(const std::string& title) : mWindow(title), mDrawer(mWindow.renderer()) {
     Audio::AudioOutput::SetCurrent(&mMixer);
+    if (auto folder = UserDataFolder(); !folder.empty()) Files::SetDataFolder(folder);
     mLastFrame = mLastPresent = SDL_GetPerformanceCounter();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's backend: the SDL window and renderer, real keyboard, mouse and touch, SDL_mixer
-// sound and the system clipboard. Each frame it draws the frame's draw list with
+// sound, the system clipboard and SDL's per-user data folder (made the engine's data folder). Each frame it draws the frame's draw list with
 // SDL_RenderGeometry and paces to the target frame rate.
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Backends/Sdl/SdlBackend.h"
 #include "Platform/Engine/Engine.h"
@@ -7,6 +9,8 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Files/AssetFolder.h"
+#include "Platform/Files/DataFolder.h"
+#include "Platform/Input/InputDevices.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Ui/Canvas.h"
@@ -40,6 +44,19 @@ TEST(SdlBackendTest, RunsAFewPacedFramesOfASmallScene) {
     EXPECT_EQ(Screen::size(), backend.ScreenSize());
     EXPECT_EQ(backend.drawList().batches().size(), 2u);  // the block, then the label
     EXPECT_FALSE(backend.quitRequested());
+    EXPECT_EQ(Files::DataFolder(), Backends::Sdl::UserDataFolder());
+
+    // events pushed into SDL's queue reach the input devices; closing the window asks to quit
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_w;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&key);
+    SDL_PushEvent(&quit);
+    Engine::Frame();
+    EXPECT_EQ(Input::InputDevices::Main().Read("<keyboard>/w"), (Float2{1, 0}));
+    EXPECT_TRUE(backend.quitRequested());
     Engine::Shutdown();
 }
 

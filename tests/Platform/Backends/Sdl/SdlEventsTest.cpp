@@ -119,7 +119,6 @@ TEST(SdlWindowTest, OpensPortraitOffscreenAndDraws) {
     Platform::Render::DrawListRenderer drawer(window.renderer());
     drawer.Draw(list, {0, 0, 0, 1});
     window.Present();
-    EXPECT_FALSE(UserDataFolder().empty());
 }
 
 }  // namespace
