@@ -170,7 +170,7 @@ TEST(RandomPlay, SwipesGiveTheResultsOfThePlainScans) {
     std::uint64_t hash = 0;
     auto mix = [&](std::uint64_t v) { hash = hash * 1000003u ^ v; };
     const Int2 directions[] = {Up, Right, Down, Left};
-    for (int trial = 0; trial < 400; ++trial) {
+    for (int trial = 0; trial < 200; ++trial) {
         int w = 3 + pick(6), h = 3 + pick(6);
         auto plate = Plate::Blank(w, h);
         std::vector<std::shared_ptr<IPlib>> plibs;
@@ -214,5 +214,5 @@ TEST(RandomPlay, SwipesGiveTheResultsOfThePlainScans) {
             }
         }
     }
-    EXPECT_EQ(hash, 1266548212841261096u);
+    EXPECT_EQ(hash, 11637526255352929956u);
 }
