@@ -28,7 +28,6 @@ protected:
     // A snapshot refers to the same layer.
     Placement(const Placement& source) : IRecordable(), IPlacement(), RecordableObject(source), mArea(source.mArea) {}
 
-    void SetArea(IAreaBase* area) { mArea = area; }
     void SetPos(Int2 pos) { mPos = pos; }
 
     void AddPlacementObserver(Observers::IObserverBase* observer) {

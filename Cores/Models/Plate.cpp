@@ -67,7 +67,7 @@ bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {
 class SwipeRun {
 public:
     SwipeRun(Ware& ware, Int2 direction)
-        : mWare(ware), mDirection(direction), mSize(ware.Size()), mSleepingAt(CellCount()), mCount(CellCount()),
+        : mWare(ware), mGrounds(*ware.Grounds()), mGaps(*ware.Gaps()), mDirection(direction), mSize(ware.Size()), mSleepingAt(CellCount()), mCount(CellCount()),
           mMovingAt(CellCount()) {
         mCollages = Ware::CollagesOf(*ware.Plibs());
         for (auto& collage : mCollages) {
@@ -155,7 +155,7 @@ private:
 
     bool CheckSlideOutGround() {
         return CheckEachPlib([&](IPlib& p) {
-            auto& ground = mWare.GetGround(p.Pos().x, p.Pos().y);
+            auto& ground = mGrounds.Get(p.Pos().x, p.Pos().y);
             return !ground || !ground->CanSlideOut(mDirection, p);
         });
     }
@@ -163,18 +163,18 @@ private:
     bool CheckSlideCrossGap() {
         return CheckEachPlib([&](IPlib& p) {
             Int2 gap = Tools::GapEx::GetGapPosBetweenTiles(p.Pos(), p.Pos() + mDirection);
-            auto& piece = mWare.GetGap(gap.x, gap.y);
+            auto& piece = mGaps.Get(gap.x, gap.y);
             return piece && !piece->CanSlideCross();
         });
     }
 
     bool CheckBoundary() {
-        return CheckEachPlib([&](IPlib& p) { return !mWare.Plibs()->Contains(p.Pos().x, p.Pos().y); });
+        return CheckEachPlib([&](IPlib& p) { return !Inside(p.Pos()); });
     }
 
     bool CheckSlideInGround() {
         return CheckEachPlib([&](IPlib& p) {
-            auto& ground = mWare.GetGround(p.Pos().x, p.Pos().y);
+            auto& ground = mGrounds.Get(p.Pos().x, p.Pos().y);
             return !ground || !ground->CanSlideIn(mDirection);
         });
     }
@@ -265,6 +265,8 @@ private:
     }
 
     Ware& mWare;
+    const Collections::IArea<IGround>& mGrounds;
+    const Collections::IArea<IGap>& mGaps;
     Int2 mDirection;
     std::vector<std::shared_ptr<ICollage>> mCollages;  // keeps every group of the swipe alive
     std::vector<std::shared_ptr<ICollage>> mSplitOff;

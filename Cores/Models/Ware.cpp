@@ -23,9 +23,12 @@ template <typename Group, typename Layer, typename GroupOf>
 std::vector<std::shared_ptr<Group>> GroupsOf(const Layer& layer, GroupOf groupOf) {
     std::vector<std::shared_ptr<Group>> groups;
     std::unordered_set<Group*> seen;
+    Group* last = nullptr;  // neighbours in a row are often of one group
     for (auto& piece : layer) {
         if (!piece) continue;
         Group* group = groupOf(*piece);
+        if (group == last) continue;
+        last = group;
         if (seen.insert(group).second) groups.push_back(std::shared_ptr<Group>(group->SharedGraph(), group));
     }
     return groups;

@@ -52,7 +52,6 @@ public:
         for (auto* observer : copy)
             if (auto* updater = dynamic_cast<T*>(observer->AnyUpdater())) action(*updater);
     }
-    bool Empty() const { return mObservers.empty(); }
 
 private:
     std::vector<IObserverBase*> mObservers;

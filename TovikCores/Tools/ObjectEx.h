@@ -51,13 +51,14 @@ public:
     static int ToIntOrDefault(const std::optional<std::string_view>& text) {
         if (!text) return 0;
         std::string_view s = *text;
+        const std::string original(s);
         while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
         while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
         if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
         int value = 0;
         auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
         if (s.empty() || error != std::errc{} || end != s.data() + s.size())
-            throw FormatError("Input string was not in a correct format.");
+            throw FormatError("not a decimal integer: \"" + original + "\"");
         return value;
     }
 
