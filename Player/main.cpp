@@ -10,7 +10,6 @@
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Files/DataFolder.h"
 #include "Player/PlayerOptions.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
 
     Platform::Backends::Sdl::SdlBackend backend("Plibs");
     if (!backend.ok()) return 1;
-    if (auto folder = Platform::Backends::Sdl::UserDataFolder(); !folder.empty()) Platform::Files::SetDataFolder(folder);
     Assets::Scenes::RegisterScenes();
 
     Platform::Engine::Start(backend);

@@ -8,6 +8,7 @@
 #include "Scripts/Scenes/Mains/Components/BackgroundScaler.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Splashes/SplashCtlr.h"
+#include "Scripts/Tests/Scripts/TestCtlr.h"
 #include "TovikTransitions/Samples/Scripts/SampleScenes.h"
 
 namespace Assets::Scenes {
@@ -75,6 +76,7 @@ void RegisterScenes() {
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();
+    Tests::Scripts::RegisterTestScene();
 }
 
 }  // namespace Assets::Scenes

@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene of the game (and the transition demo's) and the shaders they draw with.
+// Registers every scene of the game (with the transition demo's and "Test") and the
+// shaders they draw with.
 
 namespace Assets::Scenes {
 
