@@ -100,7 +100,10 @@ void AddTransition() {
     auto transition = AddCanvas("Transition", 1000);
     auto mask = GameObject::Create("Mask", transition.get());
     mask->AddComponent<Platform::Ui::RectTransform>()->Stretch();
-    auto image = mask->AddComponent<Platform::Ui::Image>();  // blocks pointers while it covers
+    // It blocks pointers while it is shown. It starts hidden, so a scene opened first without a
+    // scene change is not covered; the first cover shows it at once.
+    auto image = mask->AddComponent<Platform::Ui::Image>();
+    image->SetEnabled(false);
     image->material->shader = "TransitionMask";
     image->material->SetTexture("_MainTex", TitleCard());
     image->material->SetFloat(TovikTransitions::SimpleTransition::MatProgress, 1);

@@ -113,3 +113,10 @@ TEST_F(MainCtlrTest, AMenuLoadedAgainHidesTheWorkshopButtonAndReadsTheCachedArch
     EXPECT_EQ(Count("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main"), 1)
         << "the archive cached at the first menu, not the row stored since";
 }
+
+TEST_F(MainCtlrTest, AMenuOpenedFirstIsNotCoveredAndTakesClicks) {
+    StartScene("Main");
+    Frames(2);
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1);
+}
