@@ -18,17 +18,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string name = path.stem().string();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &samples, &length)) {
         Debug::LogError("Cannot read sound " + path.filename().string() + ": " +
                         (bytes.empty() ? std::string("missing or empty") : std::string(SDL_GetError())));
         return nullptr;
     }
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    float seconds = frameBytes > 0 && spec.freq > 0 ? float(length) / float(frameBytes) / float(spec.freq) : 0;
+    int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    float seconds = frameBytes > 0 && wav.freq > 0 ? float(length) / float(frameBytes) / float(wav.freq) : 0;
     SDL_FreeWAV(samples);
 
     std::shared_ptr<AudioClip> clip(new AudioClip());

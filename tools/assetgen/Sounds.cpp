@@ -62,7 +62,7 @@ Samples Slide() {
         low += cutoff * (noise(rng) - low);
         lower += cutoff * (low - lower);
         float envelope = std::sin(Pi * std::pow(t, 0.6f));
-        s[i] = lower * envelope * 1.6f;
+        s[i] = lower * envelope * 0.8f;
     }
     return s;
 }

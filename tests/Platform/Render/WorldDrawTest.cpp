@@ -85,6 +85,18 @@ TEST_F(WorldDrawTest, SlicedSpriteKeepsItsCorners) {
     EXPECT_FLOAT_EQ(maxX, 190);
 }
 
+TEST_F(WorldDrawTest, TiledSpriteRepeatsAndCutsTheLastTile) {
+    // a 4-pixel sprite at 4 pixels per unit is one unit: 2.5 units give two whole tiles and a half
+    auto r = AddSprite("strip", SolidSprite(0xffffffff), {0, 0}, {2.5f, 1});
+    r->drawMode = SpriteRenderer::EDrawMode::Tiled;
+    Frames(1);
+    const auto& v = backend.drawList().vertices();
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_FLOAT_EQ(v[8].position.x, 175);  // the last tile starts 2 units in (100 pixels a unit)
+    EXPECT_FLOAT_EQ(v[9].position.x, 225);  // and is half a unit wide
+    EXPECT_FLOAT_EQ(v[9].tex_coord.x, 0.5f);
+}
+
 TEST_F(WorldDrawTest, ScreenshotShowsOrderMaskAndCanvas) {
     AddSprite("red", SolidSprite(0xff0000ff), {-0.5f, 0}, {1, 1});
     AddSprite("blue", SolidSprite(0x0000ffff), {0, 0}, {1, 1}, 1);
