@@ -122,6 +122,6 @@ void StressUndoRedo(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(TypicalSwipe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StressSwipe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypicalSwipe)->Unit(benchmark::kMicrosecond)->Iterations(4000);  // ten games of 400 swipes
+BENCHMARK(StressSwipe)->Unit(benchmark::kMicrosecond)->Iterations(1200);  // three games of 400 swipes
 BENCHMARK(StressUndoRedo)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,8 @@
 #pragma once
 // Snapshots of one object, one per stored turn, turns ascending.
+//
+// Consecutive turns that store the same snapshot share one entry, so an object that does not
+// change costs nothing per turn.
 
 #include <algorithm>
 #include <vector>
@@ -12,31 +15,23 @@ template <typename TRecord> class History {
 public:
     int Turn() const { return mTurn; }
 
-    bool Undoable() const { return Position(mTurn) > 0; }
-    bool Redoable() const {
-        int position = Position(mTurn);
-        return position >= 0 && position < int(mTurns.size()) - 1;
-    }
+    // A turn before the current one is stored.
+    bool Undoable() const { return Find(mTurn) >= 0 && mTurn > mRuns.front().first; }
+    // A turn after the current one is stored.
+    bool Redoable() const { return Find(mTurn) >= 0 && mTurn < mRuns.back().last; }
     bool Resetable() const {
-        if (mTurns.empty() || mTurns.front() != 0 || mTurn == mTurns.front()) return false;
-        int position = Position(mTurn);
-        return position >= 0 && mRecords[std::size_t(position)] != mRecords.front();
+        int run = Find(mTurn);
+        return run >= 0 && mRuns.front().first == 0 && mTurn != 0 && !(mRuns[std::size_t(run)].record == mRuns.front().record);
     }
 
     // Stores item under turn, dropping every stored turn at or above it; nothing when turn is current.
     void Record(int turn, TRecord item) {
         if (turn == mTurn) return;
         mTurn = turn;
-        if (mTurns.empty() || mTurns.back() < turn) {  // the usual case: a turn after every stored one
-            mTurns.push_back(turn);
-            mRecords.push_back(std::move(item));
-            return;
-        }
-        auto keep = std::size_t(std::lower_bound(mTurns.begin(), mTurns.end(), turn) - mTurns.begin());
-        mTurns.resize(keep);
-        mRecords.resize(keep);
-        mTurns.push_back(turn);
-        mRecords.push_back(std::move(item));
+        while (!mRuns.empty() && mRuns.back().first >= turn) mRuns.pop_back();
+        if (!mRuns.empty() && mRuns.back().last >= turn) mRuns.back().last = turn - 1;
+        if (!mRuns.empty() && mRuns.back().last == turn - 1 && mRuns.back().record == item) mRuns.back().last = turn;
+        else mRuns.push_back({turn, turn, std::move(item)});
     }
 
     const TRecord& Goto(int turn) {
@@ -46,22 +41,36 @@ public:
     }
 
     const TRecord& Get(int turn) const {
-        int position = Position(turn);
-        if (position < 0) throw TovikCores::Tools::IndexOutOfRangeError();
-        return mRecords[std::size_t(position)];
+        int run = Find(turn);
+        if (run < 0) throw TovikCores::Tools::IndexOutOfRangeError();
+        return mRuns[std::size_t(run)].record;
     }
 
-    std::size_t Count() const { return mTurns.size(); }
+    // The number of stored turns.
+    std::size_t Count() const {
+        std::size_t count = 0;
+        for (auto& run : mRuns) count += std::size_t(run.last - run.first + 1);
+        return count;
+    }
 
 private:
-    int Position(int turn) const {
-        if (!mTurns.empty() && mTurns.back() == turn) return int(mTurns.size()) - 1;
-        auto it = std::lower_bound(mTurns.begin(), mTurns.end(), turn);
-        return it != mTurns.end() && *it == turn ? int(it - mTurns.begin()) : -1;
+    struct Run {
+        int first;
+        int last;
+        TRecord record;
+    };
+
+    // The run that stores turn, -1 for none.
+    int Find(int turn) const {
+        if (mRuns.empty()) return -1;
+        if (mRuns.back().first <= turn) return turn <= mRuns.back().last ? int(mRuns.size()) - 1 : -1;
+        auto it = std::upper_bound(mRuns.begin(), mRuns.end(), turn, [](int t, const Run& run) { return t < run.first; });
+        if (it == mRuns.begin()) return -1;
+        --it;
+        return turn <= it->last ? int(it - mRuns.begin()) : -1;
     }
 
-    std::vector<int> mTurns;
-    std::vector<TRecord> mRecords;
+    std::vector<Run> mRuns;
     int mTurn = -1;
 };
 
