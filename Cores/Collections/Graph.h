@@ -1,6 +1,7 @@
 #pragma once
 // A glue graph: its members sit in nodes linked to the glued node on each side.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -117,10 +118,24 @@ public:
         fragment->Separated(this);
     }
 
+    // Glues every two members that can glue. Only orthogonal neighbours can (gluing any other pair
+    // is refused), and gluing twice changes nothing, so each node looks only at the four cells around it.
     void Merge() override {
-        for (auto& a : mNodes)
-            for (auto& b : mNodes)
-                if (a != b && a->CanGlue(*b)) a->Glue(*b);
+        std::vector<std::pair<Int2, OLNode*>> byPos;
+        byPos.reserve(mNodes.size());
+        for (auto& node : mNodes) byPos.push_back({node->Pos(), node.get()});
+        auto before = [](const std::pair<Int2, OLNode*>& a, const std::pair<Int2, OLNode*>& b) {
+            return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+        };
+        std::sort(byPos.begin(), byPos.end(), before);
+        for (auto& [pos, a] : byPos) {
+            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}}) {
+                std::pair<Int2, OLNode*> key{pos + d, nullptr};
+                for (auto it = std::lower_bound(byPos.begin(), byPos.end(), key, before);
+                     it != byPos.end() && it->first == key.first; ++it)
+                    if (it->second != a && a->CanGlue(*it->second)) a->Glue(*it->second);
+            }
+        }
     }
 
     void Slit(Int2 pos1, Int2 pos2) override {

@@ -1,6 +1,7 @@
 #include "Cores/Models/Collage.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "TovikCores/Tools/Errors.h"
 
@@ -19,11 +20,18 @@ Collage::Collage(const Collage& source)
     : Recordables::IRecordable(), Collections::IGraph(), Collections::IGraphOf<IPlib>(), IPairable(),
       IFlingTransaction(), ISlideTransaction(), ICollage(), Graph(source) {}
 
+Collage& Collage::Of(Collections::IGraph& graph) {
+    auto* object = graph.AsRecordableObject();
+    if (typeid(*object) != typeid(Collage)) throw TovikCores::Tools::InvalidCastError();
+    return static_cast<Collage&>(*object);
+}
+
 std::shared_ptr<Collage> Collage::SeparateFrom(IPlib* plib, ICollage* source) {
     auto collage = CreateFrom(plib);
-    if (auto* from = dynamic_cast<Collage*>(source)) {
-        if (from->mFlingOperate) collage->mFlingOperate = from->mFlingOperate->Clone();
-        if (from->mSlideOperate) collage->mSlideOperate = from->mSlideOperate->Clone();
+    if (source) {
+        auto& from = Of(*source);
+        if (from.mFlingOperate) collage->mFlingOperate = from.mFlingOperate->Clone();
+        if (from.mSlideOperate) collage->mSlideOperate = from.mSlideOperate->Clone();
     }
     return collage;
 }

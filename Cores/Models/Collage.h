@@ -26,6 +26,8 @@ public:
     };
 
     static std::shared_ptr<Collage> CreateFrom(IPlib* plib) { return std::shared_ptr<Collage>(new Collage(plib)); }
+    // graph as a collage; an invalid-cast error when it is another kind.
+    static Collage& Of(Collections::IGraph& graph);
     // A group of plib alone that carries on source's open fling and step.
     static std::shared_ptr<Collage> SeparateFrom(IPlib* plib, ICollage* source);
 

@@ -8,9 +8,13 @@
 
 namespace Cores::Models {
 
+class IKnife;
+
 class IGap : public virtual Collections::IPlacement {
 public:
     using IUpdater = Collections::PlacementUpdater;
+    // This piece as a knife, none when it is none (asked at every step, so without a cast).
+    virtual const IKnife* AsKnife() const { return nullptr; }
     // May a Plib step across the edge this piece lies on.
     virtual bool CanSlideCross() const = 0;
 };
@@ -39,6 +43,7 @@ public:
 
     bool IsVertical() const override;
     bool CanSlideCross() const override { return false; }
+    const IKnife* AsKnife() const override { return this; }
     std::vector<SlitPair> GetSlitPairs(Int2 direction) const override;
     std::shared_ptr<Recordables::IRecordable> Backup() const override { return std::shared_ptr<Blade>(new Blade(*this)); }
 
@@ -54,6 +59,7 @@ public:
     static std::shared_ptr<Needle> Normal() { return std::shared_ptr<Needle>(new Needle()); }
 
     bool CanSlideCross() const override { return false; }
+    const IKnife* AsKnife() const override { return this; }
     std::vector<SlitPair> GetSlitPairs(Int2 direction) const override;
     std::shared_ptr<Recordables::IRecordable> Backup() const override {
         return std::shared_ptr<Needle>(new Needle(*this));

@@ -80,7 +80,7 @@ public:
             for (std::size_t k = 0; k < mSleeping[i]->Count(); ++k) mSleepingAt[Index(mSleeping[i]->At(k)->Pos())] = i + 1;
         // Every group moves in the swipe's direction, so each knife's pairs are the same at every step.
         for (auto& gap : *ware.Gaps())
-            if (auto* knife = dynamic_cast<IKnife*>(gap.get())) mSlitPairs.push_back(knife->GetSlitPairs(direction));
+            if (auto* knife = gap ? gap->AsKnife() : nullptr) mSlitPairs.push_back(knife->GetSlitPairs(direction));
     }
 
     bool Run() {

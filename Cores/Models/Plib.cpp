@@ -41,21 +41,17 @@ bool Plib::IsUnchangedSince(Recordables::IRecordable& snapshot) {
 
 void Plib::Moved(Int2 start, Int2 end) {
     SetPos(end);
-    auto* rink = Rink();
-    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnMoved(rink, start, end); });
+    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnMoved(Rink(), start, end); });
 }
 
 void Plib::Joined(Collections::IGraph* graph) {
-    auto collage = std::dynamic_pointer_cast<ICollage>(graph->SharedGraph());
-    if (!collage) throw TovikCores::Tools::InvalidCastError();
-    mGraph = std::move(collage);
+    ICollage* collage = &Collage::Of(*graph);
+    mGraph = std::shared_ptr<ICollage>(graph->SharedGraph(), collage);
     mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnJoined(graph); });
 }
 
 void Plib::Separated(Collections::IGraph* graph) {
-    auto* collage = dynamic_cast<ICollage*>(graph);
-    if (!collage) throw TovikCores::Tools::InvalidCastError();
-    mGraph = Collage::SeparateFrom(this, collage);
+    mGraph = Collage::SeparateFrom(this, &Collage::Of(*graph));
     mSubjectDelegate.NotifyObserver([](PlibUpdater& updater) { updater.OnSeparated(); });
 }
 
@@ -65,7 +61,7 @@ bool Plib::CanGlue(const Collections::IFragment* other) const {
     if (!mWare) return true;
     Int2 gap = Tools::GapEx::GetGapPosBetweenTiles(Pos(), other->Pos());
     auto& piece = mWare->GetGap(gap.x, gap.y);
-    return !piece || !dynamic_cast<const IKnife*>(piece.get());
+    return !piece || !piece->AsKnife();
 }
 
 void Plib::Glued(Int2 direction, Collections::INeighborhood*) {
@@ -111,7 +107,7 @@ void Plib::BeginSlide() {
     auto slide = mSpareSlide ? std::move(mSpareSlide) : std::make_shared<SlideOperate>();
     mSpareSlide = nullptr;
     slide->Direction = mFlingOperate->Direction;
-    if (!slide->Backup) slide->Backup = std::shared_ptr<Plib>(new Plib(*this));
+    if (!slide->Backup) slide->Backup = Copy();
     Change(*this, *slide->Backup);
     mSlideOperate = std::move(slide);
 }

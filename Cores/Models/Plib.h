@@ -10,7 +10,12 @@
 namespace Cores::Models {
 
 class Plib final : public Tile, public virtual IPlib, public std::enable_shared_from_this<Plib> {
+    struct CopyKey {};
+
 public:
+    // For Copy only: the key cannot be named outside this class.
+    Plib(CopyKey, const Plib& source) : Plib(source) {}
+
     CORES_SUBJECT_USING(Tile);
 
     // One cell step: its direction and the Plib as it was when the step opened.
@@ -29,7 +34,7 @@ public:
     static std::shared_ptr<Plib> Normal(EFruit fruit) { return Make(fruit, EState::Active); }
     static std::shared_ptr<Plib> Sleep(EFruit fruit) { return Make(fruit, EState::Sleep); }
 
-    std::shared_ptr<Recordables::IRecordable> Backup() const override { return std::shared_ptr<Plib>(new Plib(*this)); }
+    std::shared_ptr<Recordables::IRecordable> Backup() const override { return Copy(); }
     void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override;
     std::string ToString() const override { return "Plib(Pos: " + Pos().ToString() + ")"; }
 
@@ -71,6 +76,8 @@ private:
     static std::shared_ptr<Plib> Make(EFruit fruit, EState state);
     Plib(EFruit fruit, EGum gum, EState state);
     Plib(const Plib& source);
+    // A snapshot in one allocation with its reference count.
+    std::shared_ptr<Plib> Copy() const { return std::make_shared<Plib>(CopyKey{}, *this); }
     void RequireFling() const;
     void RequireSlide() const;
 

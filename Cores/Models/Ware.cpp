@@ -23,6 +23,7 @@ template <typename Group, typename Layer, typename GroupOf>
 std::vector<std::shared_ptr<Group>> GroupsOf(const Layer& layer, GroupOf groupOf) {
     std::vector<std::shared_ptr<Group>> groups;
     std::unordered_set<Group*> seen;
+    seen.reserve(64);
     Group* last = nullptr;  // neighbours in a row are often of one group
     for (auto& piece : layer) {
         if (!piece) continue;

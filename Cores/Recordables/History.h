@@ -46,6 +46,8 @@ public:
         return mRuns[std::size_t(run)].record;
     }
 
+    bool Empty() const { return mRuns.empty(); }
+
     // The number of stored turns.
     std::size_t Count() const {
         std::size_t count = 0;

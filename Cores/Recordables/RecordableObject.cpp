@@ -17,7 +17,7 @@ void RecordableObject::Record(int turn) {
     // A second visit in the same walk stores nothing, so its snapshot is not even made.
     if (mHistory->Turn() != turn) {
         std::shared_ptr<IRecordable> snapshot;
-        if (mHistory->Count() && IsUnchangedSince(*mHistory->Get(mHistory->Turn()))) snapshot = mHistory->Get(mHistory->Turn());
+        if (!mHistory->Empty() && IsUnchangedSince(*mHistory->Get(mHistory->Turn()))) snapshot = mHistory->Get(mHistory->Turn());
         if (!snapshot) {
             snapshot = Backup();
             Change(*this, *snapshot);
