@@ -55,6 +55,12 @@ struct Groups {
     }
 };
 
+// A piece put over another of its layer takes the cell; the one it replaces leaves its group, so
+// no group keeps a piece that the board no longer holds.
+template <typename TPiece> void LeaveGroup(const std::shared_ptr<TPiece>& replaced) {
+    if (replaced && replaced->Graph()->Count() > 1) replaced->Graph()->Separate(replaced.get());
+}
+
 bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
@@ -304,12 +310,14 @@ void Plate::Change(Recordables::IRecordable& source, Recordables::IRecordable& t
 }
 
 void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {
+    LeaveGroup(std::shared_ptr<ILand>(GetLand(x, y)));
     Lands()->Insert(x, y, std::move(land));
     MergeContours();
 }
 
 void Plate::InsertPlib(int x, int y, std::shared_ptr<IPlib> plib) {
     auto* piece = plib.get();
+    LeaveGroup(std::shared_ptr<IPlib>(GetPlib(x, y)));
     Plibs()->Insert(x, y, std::move(plib));
     piece->Ware(this);
     MergeCollages();
