@@ -1,6 +1,7 @@
 #include "Cores/Models/Plate.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@ using TovikCores::Tools::Log;
 
 namespace {
 
-EFruit FruitOf(const ICollage& collage) { return collage.At(0)->Fruit(); }
+template <typename TGroup> EFruit FruitOf(const TGroup& group) { return group.At(0)->Fruit(); }
 
 // a.CanAnnex(b), asking only the cells beside a's Plibs: every Plib of a plate stands in its layer.
 bool Touches(const IWare& ware, const ICollage& a, const ICollage& b) {
@@ -54,6 +55,66 @@ struct Groups {
         return a.min.x - 1 <= b.max.x && b.min.x <= a.max.x + 1 && a.min.y - 1 <= b.max.y && b.min.y <= a.max.y + 1;
     }
 };
+
+// The groups of a layer in order (as Ware::CollagesOf and ContoursOf give them), keeping only
+// those that can take part in a merge pass: the groups with a piece beside a piece of another group
+// of the same fruit. Every annex joins two of these: when a grown group touches another, some group
+// it took in touched a group the other took in, and all their fruits are equal. The checks of any
+// other group answer no, so a pass over these alone, kept in their order, annexes exactly what a
+// pass over all groups does. On a board being built they are the few around the new piece.
+//
+// When a group has a member off the layer, its neighbours are read from that member's own cell.
+template <typename TGroup> struct Candidates {
+    std::vector<std::shared_ptr<TGroup>> groups;
+    bool onLayer = true;  // every member of every group stands in the layer at its cell
+};
+
+template <typename TGroup, typename TPiece>
+Candidates<TGroup> MergeCandidates(const std::vector<TGroup*>& groups,
+                                                     const Collections::IArea<TPiece>& layer) {
+    auto items = layer.Items();
+    Int2 size = layer.Size();
+    std::vector<std::pair<TGroup*, EFruit>> at(items.size(), {nullptr, EFruit{}});  // each cell's group and fruit
+    std::size_t pieces = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]) continue;
+        ++pieces;
+        TGroup* group = items[i]->Graph();
+        at[i] = i && at[i - 1].first == group ? at[i - 1] : std::pair{group, FruitOf(*group)};
+    }
+    std::unordered_set<const TGroup*> hot;
+    auto visit = [&](std::pair<TGroup*, EFruit> a, std::size_t j) {
+        auto& b = at[j];
+        if (b.first && b.first != a.first && b.second == a.second) hot.insert(a.first), hot.insert(b.first);
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!at[i].first) continue;
+        if (int(i % std::size_t(size.x)) + 1 < size.x) visit(at[i], i + 1);
+        if (i + std::size_t(size.x) < items.size()) visit(at[i], i + std::size_t(size.x));
+    }
+    // Every piece of the layer is a member of its group, so the counts differ only when some
+    // member is off the layer.
+    std::size_t members = 0;
+    for (auto* group : groups) members += group->Count();
+    if (members != pieces) {
+        auto index = [&](Int2 p) { return std::size_t(p.y) * std::size_t(size.x) + std::size_t(p.x); };
+        for (auto* group : groups) {
+            for (std::size_t k = 0; k < group->Count(); ++k) {
+                auto* piece = group->At(k);
+                Int2 p = piece->Pos();
+                if (layer.Contains(p.x, p.y) && items[index(p)].get() == piece) continue;
+                hot.insert(group);
+                for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}})
+                    if (layer.Contains(p.x + d.x, p.y + d.y)) visit({group, FruitOf(*group)}, index(p + d));
+            }
+        }
+    }
+    Candidates<TGroup> result;
+    result.onLayer = members == pieces;
+    for (auto* group : groups)
+        if (hot.count(group)) result.groups.push_back(std::shared_ptr<TGroup>(group->SharedGraph(), group));
+    return result;
+}
 
 // A piece put over another of its layer takes the cell; the one it replaces leaves its group, so
 // no group keeps a piece that the board no longer holds.
@@ -326,7 +387,7 @@ void Plate::InsertPlib(int x, int y, std::shared_ptr<IPlib> plib) {
 void Plate::RemovePlib(int x, int y) { Plibs()->Remove(x, y); }
 
 void Plate::MergeContours() {
-    auto contours = ContoursOf(*Lands());
+    auto contours = MergeCandidates(ContourPointersOf(*Lands()), *Lands()).groups;
     for (std::size_t i = 0; i < contours.size(); ++i) {
         for (std::size_t j = i + 1; j < contours.size(); ++j) {
             auto& a = contours[i];
@@ -338,23 +399,32 @@ void Plate::MergeContours() {
 }
 
 void Plate::MergeCollages() {
+    auto collages = CollagePointersOf(*Plibs());
+    // A group of one Plib has no two members to glue.
+    for (auto* collage : collages)
+        if (collage->Count() > 1 && collage->IsActive()) collage->Merge();
+    for (auto* collage : collages)
+        if (collage->Count() > 1 && collage->IsSleep()) collage->Merge();
     Groups awake;
     Groups asleep;
-    for (auto& collage : CollagesOf(*Plibs())) {
+    auto candidates = MergeCandidates(collages, *Plibs());
+    for (auto& collage : candidates.groups) {
         if (collage->IsActive()) awake.Add(collage);
         else if (collage->IsSleep()) asleep.Add(collage);
     }
-    for (auto& e : awake.entries) e.collage->Merge();
-    for (auto& e : asleep.entries) e.collage->Merge();
+    // The cells beside a group's Plibs tell its neighbours only while every member stands in the layer.
+    auto canAnnex = [&](const ICollage& a, const ICollage& b) {
+        return candidates.onLayer ? Touches(*this, a, b) : a.CanAnnex(&b);
+    };
     // A group keeps its first member, and so its fruit, until it is annexed and empty; an annex
     // widens the span of the group that takes the other in.
-    auto pass = [this](Groups& xs, Groups& ys) {
+    auto pass = [&](Groups& xs, Groups& ys) {
         for (std::size_t i = 0; i < xs.entries.size(); ++i) {
             for (std::size_t j = 0; j < ys.entries.size(); ++j) {
                 auto& a = xs.entries[i];
                 auto& b = ys.entries[j];
                 if (a.fruit == b.fruit && a.collage != b.collage && Groups::Near(a, b) && a.collage->Count() &&
-                    b.collage->Count() && Touches(*this, *a.collage, *b.collage)) {
+                    b.collage->Count() && canAnnex(*a.collage, *b.collage)) {
                     a.collage->Annex(b.collage.get());
                     a.min = {std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
                     a.max = {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)};

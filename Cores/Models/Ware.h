@@ -35,6 +35,9 @@ public:
     // The distinct groups of the pieces in a layer, each at its first piece in position order.
     static std::vector<std::shared_ptr<ICollage>> CollagesOf(const Collections::IRink<IPlib>& plibs);
     static std::vector<std::shared_ptr<IContour>> ContoursOf(const Collections::IArea<ILand>& lands);
+    // The same groups unshared, for as long as none of them changes.
+    static std::vector<ICollage*> CollagePointersOf(const Collections::IArea<IPlib>& plibs);
+    static std::vector<IContour*> ContourPointersOf(const Collections::IArea<ILand>& lands);
 
 protected:
     Ware(int width, int height);
