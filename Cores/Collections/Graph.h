@@ -2,7 +2,9 @@
 // A glue graph: its members sit in nodes linked to the glued node on each side.
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <unordered_set>
@@ -121,9 +123,11 @@ public:
     // Glues every two members that can glue. Only orthogonal neighbours can (gluing any other pair
     // is refused), and gluing twice changes nothing, so each node looks only at the four cells around it.
     void Merge() override {
-        std::vector<std::pair<Int2, OLNode*>> byPos;
-        byPos.reserve(mNodes.size());
-        for (auto& node : mNodes) byPos.push_back({node->Pos(), node.get()});
+        // Most groups are small enough to sort on the stack.
+        std::array<std::pair<Int2, OLNode*>, 8> few;
+        std::vector<std::pair<Int2, OLNode*>> many(mNodes.size() > few.size() ? mNodes.size() : 0);
+        std::span<std::pair<Int2, OLNode*>> byPos = many.empty() ? std::span(few).first(mNodes.size()) : std::span(many);
+        for (std::size_t i = 0; i < mNodes.size(); ++i) byPos[i] = {mNodes[i]->Pos(), mNodes[i].get()};
         auto before = [](const std::pair<Int2, OLNode*>& a, const std::pair<Int2, OLNode*>& b) {
             return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
         };

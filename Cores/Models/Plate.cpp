@@ -65,33 +65,27 @@ struct Groups {
 //
 // When a group has a member off the layer, its neighbours are read from that member's own cell.
 template <typename TGroup> struct Candidates {
+    std::vector<TGroup*> all;  // every group of the layer
     std::vector<std::shared_ptr<TGroup>> groups;
     bool onLayer = true;  // every member of every group stands in the layer at its cell
 };
 
-template <typename TGroup, typename TPiece>
-Candidates<TGroup> MergeCandidates(const std::vector<TGroup*>& groups,
-                                                     const Collections::IArea<TPiece>& layer) {
-    auto items = layer.Items();
+template <typename TGroup, typename TPiece> Candidates<TGroup> MergeCandidates(const Collections::IArea<TPiece>& layer) {
     Int2 size = layer.Size();
-    std::vector<std::pair<TGroup*, EFruit>> at(items.size(), {nullptr, EFruit{}});  // each cell's group and fruit
-    std::size_t pieces = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]) continue;
-        ++pieces;
-        TGroup* group = items[i]->Graph();
-        at[i] = i && at[i - 1].first == group ? at[i - 1] : std::pair{group, FruitOf(*group)};
-    }
+    std::vector<std::pair<TGroup*, EFruit>> at(layer.Items().size(), {nullptr, EFruit{}});  // each cell's group and fruit
     std::unordered_set<const TGroup*> hot;
     auto visit = [&](std::pair<TGroup*, EFruit> a, std::size_t j) {
         auto& b = at[j];
         if (b.first && b.first != a.first && b.second == a.second) hot.insert(a.first), hot.insert(b.first);
     };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!at[i].first) continue;
-        if (int(i % std::size_t(size.x)) + 1 < size.x) visit(at[i], i + 1);
-        if (i + std::size_t(size.x) < items.size()) visit(at[i], i + std::size_t(size.x));
-    }
+    // Each piece meets the pieces left of it and below it, so every two neighbours meet once.
+    std::size_t pieces = 0;
+    auto groups = Ware::GroupsOf<TGroup>(layer, [&](std::size_t i, TGroup* group) {
+        ++pieces;
+        at[i] = i && at[i - 1].first == group ? at[i - 1] : std::pair{group, FruitOf(*group)};
+        if (i % std::size_t(size.x)) visit(at[i], i - 1);
+        if (i >= std::size_t(size.x)) visit(at[i], i - std::size_t(size.x));
+    });
     // Every piece of the layer is a member of its group, so the counts differ only when some
     // member is off the layer.
     std::size_t members = 0;
@@ -102,7 +96,7 @@ Candidates<TGroup> MergeCandidates(const std::vector<TGroup*>& groups,
             for (std::size_t k = 0; k < group->Count(); ++k) {
                 auto* piece = group->At(k);
                 Int2 p = piece->Pos();
-                if (layer.Contains(p.x, p.y) && items[index(p)].get() == piece) continue;
+                if (layer.Contains(p.x, p.y) && layer.Items()[index(p)].get() == piece) continue;
                 hot.insert(group);
                 for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}})
                     if (layer.Contains(p.x + d.x, p.y + d.y)) visit({group, FruitOf(*group)}, index(p + d));
@@ -110,8 +104,9 @@ Candidates<TGroup> MergeCandidates(const std::vector<TGroup*>& groups,
         }
     }
     Candidates<TGroup> result;
+    result.all = std::move(groups);
     result.onLayer = members == pieces;
-    for (auto* group : groups)
+    for (auto* group : result.all)
         if (hot.count(group)) result.groups.push_back(std::shared_ptr<TGroup>(group->SharedGraph(), group));
     return result;
 }
@@ -387,7 +382,7 @@ void Plate::InsertPlib(int x, int y, std::shared_ptr<IPlib> plib) {
 void Plate::RemovePlib(int x, int y) { Plibs()->Remove(x, y); }
 
 void Plate::MergeContours() {
-    auto contours = MergeCandidates(ContourPointersOf(*Lands()), *Lands()).groups;
+    auto contours = MergeCandidates<IContour>(*Lands()).groups;
     for (std::size_t i = 0; i < contours.size(); ++i) {
         for (std::size_t j = i + 1; j < contours.size(); ++j) {
             auto& a = contours[i];
@@ -399,15 +394,14 @@ void Plate::MergeContours() {
 }
 
 void Plate::MergeCollages() {
-    auto collages = CollagePointersOf(*Plibs());
+    auto candidates = MergeCandidates<ICollage>(*Plibs());
     // A group of one Plib has no two members to glue.
-    for (auto* collage : collages)
+    for (auto* collage : candidates.all)
         if (collage->Count() > 1 && collage->IsActive()) collage->Merge();
-    for (auto* collage : collages)
+    for (auto* collage : candidates.all)
         if (collage->Count() > 1 && collage->IsSleep()) collage->Merge();
     Groups awake;
     Groups asleep;
-    auto candidates = MergeCandidates(collages, *Plibs());
     for (auto& collage : candidates.groups) {
         if (collage->IsActive()) awake.Add(collage);
         else if (collage->IsSleep()) asleep.Add(collage);

@@ -1,6 +1,8 @@
 #pragma once
 // The board class under the playable board and the editor's board.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,9 +37,10 @@ public:
     // The distinct groups of the pieces in a layer, each at its first piece in position order.
     static std::vector<std::shared_ptr<ICollage>> CollagesOf(const Collections::IRink<IPlib>& plibs);
     static std::vector<std::shared_ptr<IContour>> ContoursOf(const Collections::IArea<ILand>& lands);
-    // The same groups unshared, for as long as none of them changes.
-    static std::vector<ICollage*> CollagePointersOf(const Collections::IArea<IPlib>& plibs);
-    static std::vector<IContour*> ContourPointersOf(const Collections::IArea<ILand>& lands);
+    // The same groups unshared, for as long as none of them changes; meet(i, group) sees the cell
+    // index and group of every piece on the way.
+    template <typename TGroup, typename TPiece, typename Meet>
+    static std::vector<TGroup*> GroupsOf(const Collections::IArea<TPiece>& layer, Meet&& meet);
 
 protected:
     Ware(int width, int height);
@@ -63,5 +66,41 @@ private:
     std::shared_ptr<Collections::IRink<IPlib>> mPlibs;
     Observers::SubjectDelegate<WareUpdater> mSubjectDelegate;
 };
+
+template <typename TGroup, typename TPiece, typename Meet>
+std::vector<TGroup*> Ware::GroupsOf(const Collections::IArea<TPiece>& layer, Meet&& meet) {
+    using Met = std::pair<TGroup*, std::size_t>;  // a group and a cell it is met at
+    std::vector<Met> met;
+    std::vector<Met> shared;  // groups of several pieces, maybe met again
+    auto items = layer.Items();
+    TGroup* last = nullptr;  // neighbours in a row are often of one group
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]) continue;
+        TGroup* group = items[i]->Graph();
+        meet(i, group);
+        if (group == last) continue;
+        last = group;
+        // A group of this piece alone is met only here.
+        if (group->Count() == 1 && group->At(0) == items[i].get()) met.push_back({group, i});
+        else shared.push_back({group, i});
+    }
+    if (!shared.empty()) {
+        // Each group of several pieces at its first cell, all in cell order.
+        auto byCell = [](const Met& a, const Met& b) { return a.second < b.second; };
+        std::sort(shared.begin(), shared.end(), [](const Met& a, const Met& b) {
+            return a.first != b.first ? std::less<TGroup*>()(a.first, b.first) : a.second < b.second;
+        });
+        auto end = std::unique(shared.begin(), shared.end(), [](const Met& a, const Met& b) { return a.first == b.first; });
+        shared.erase(end, shared.end());
+        std::sort(shared.begin(), shared.end(), byCell);
+        std::size_t alone = met.size();
+        met.insert(met.end(), shared.begin(), shared.end());
+        std::inplace_merge(met.begin(), met.begin() + std::ptrdiff_t(alone), met.end(), byCell);
+    }
+    std::vector<TGroup*> groups;
+    groups.reserve(met.size());
+    for (auto& m : met) groups.push_back(m.first);
+    return groups;
+}
 
 }  // namespace Cores::Models
