@@ -71,35 +71,46 @@ template <typename TGroup> struct Candidates {
 };
 
 template <typename TGroup, typename TPiece> Candidates<TGroup> MergeCandidates(const Collections::IArea<TPiece>& layer) {
-    Int2 size = layer.Size();
-    std::vector<std::pair<TGroup*, EFruit>> at(layer.Items().size(), {nullptr, EFruit{}});  // each cell's group and fruit
+    struct Met {
+        std::size_t cell;
+        TGroup* group;
+        EFruit fruit;
+    };
     std::unordered_set<const TGroup*> hot;
-    auto visit = [&](std::pair<TGroup*, EFruit> a, std::size_t j) {
-        auto& b = at[j];
-        if (b.first && b.first != a.first && b.second == a.second) hot.insert(a.first), hot.insert(b.first);
+    auto visit = [&](const Met& a, const Met& b) {
+        if (b.group != a.group && b.fruit == a.fruit) hot.insert(a.group), hot.insert(b.group);
     };
     // Each piece meets the pieces left of it and below it, so every two neighbours meet once.
+    auto width = std::size_t(layer.Size().x);
+    std::vector<Met> row(width, {0, nullptr, EFruit{}});  // the last piece met in each column
+    Met last{0, nullptr, EFruit{}};
     std::size_t pieces = 0;
     auto groups = Ware::GroupsOf<TGroup>(layer, [&](std::size_t i, TGroup* group) {
         ++pieces;
-        at[i] = i && at[i - 1].first == group ? at[i - 1] : std::pair{group, FruitOf(*group)};
-        if (i % std::size_t(size.x)) visit(at[i], i - 1);
-        if (i >= std::size_t(size.x)) visit(at[i], i - std::size_t(size.x));
+        std::size_t x = i % width;
+        Met here{i, group, last.group == group ? last.fruit : FruitOf(*group)};
+        if (x && last.group && last.cell + 1 == i) visit(here, last);
+        if (row[x].group && row[x].cell + width == i) visit(here, row[x]);
+        row[x] = last = here;
     });
     // Every piece of the layer is a member of its group, so the counts differ only when some
     // member is off the layer.
     std::size_t members = 0;
     for (auto* group : groups) members += group->Count();
     if (members != pieces) {
-        auto index = [&](Int2 p) { return std::size_t(p.y) * std::size_t(size.x) + std::size_t(p.x); };
+        auto items = layer.Items();
+        auto index = [&](Int2 p) { return std::size_t(p.y) * width + std::size_t(p.x); };
         for (auto* group : groups) {
             for (std::size_t k = 0; k < group->Count(); ++k) {
                 auto* piece = group->At(k);
                 Int2 p = piece->Pos();
-                if (layer.Contains(p.x, p.y) && layer.Items()[index(p)].get() == piece) continue;
+                if (layer.Contains(p.x, p.y) && items[index(p)].get() == piece) continue;
                 hot.insert(group);
-                for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}})
-                    if (layer.Contains(p.x + d.x, p.y + d.y)) visit({group, FruitOf(*group)}, index(p + d));
+                for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}}) {
+                    if (!layer.Contains(p.x + d.x, p.y + d.y)) continue;
+                    auto& n = items[index(p + d)];
+                    if (n) visit({0, group, FruitOf(*group)}, {0, n->Graph(), FruitOf(*n->Graph())});
+                }
             }
         }
     }
@@ -395,11 +406,10 @@ void Plate::MergeContours() {
 
 void Plate::MergeCollages() {
     auto candidates = MergeCandidates<ICollage>(*Plibs());
-    // A group of one Plib has no two members to glue.
+    // A merge glues only members of its own group, so the groups may take it in any order; a group
+    // of one Plib has no two members to glue.
     for (auto* collage : candidates.all)
-        if (collage->Count() > 1 && collage->IsActive()) collage->Merge();
-    for (auto* collage : candidates.all)
-        if (collage->Count() > 1 && collage->IsSleep()) collage->Merge();
+        if (collage->Count() > 1 && (collage->IsActive() || collage->IsSleep())) collage->Merge();
     Groups awake;
     Groups asleep;
     for (auto& collage : candidates.groups) {
