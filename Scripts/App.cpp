@@ -26,7 +26,7 @@ void App::Awake() {
 Models::GameArchive App::GameArchive() {
     if (!mGameArchive) mGameArchive = ArchiveRepository::LoadGameArchive();
     if (mGameArchive && std::all_of(mGameArchive->chapterRoute.begin(), mGameArchive->chapterRoute.end(),
-                                    Storages::Repositories::Utils::TextEx::IsNullOrWhiteSpace))
+                                    Storages::Repositories::Utils::TextEx::IsBlank))
         mGameArchive.reset();
     if (!mGameArchive) mGameArchive = Models::GameArchive::Default();
     return *mGameArchive;

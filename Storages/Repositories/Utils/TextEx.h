@@ -16,7 +16,8 @@ public:
     // Unicode spaces (no-break, en to hair, ideographic, line and paragraph separators, ...).
     static std::string_view TrimStart(std::string_view text);
     static std::string_view TrimEnd(std::string_view text);
-    static bool IsNullOrWhiteSpace(std::string_view text) { return TrimStart(text).empty(); }
+    // True when the text is empty or only white space.
+    static bool IsBlank(std::string_view text) { return TrimStart(text).empty(); }
 };
 
 }  // namespace Storages::Repositories::Utils
