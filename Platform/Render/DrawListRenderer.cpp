@@ -82,11 +82,8 @@ bool DrawListRenderer::Submit(const DrawList& list, const DrawBatch& batch) {
 bool DrawListRenderer::Geometry(const UploadedTexture* texture, std::span<const SDL_Vertex> vertices,
                                 std::span<const int> indices) {
     if (indices.empty()) return true;
-    if (texture && texture->texture) {  // undo what copies set
-        SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture->texture, 255);
-        SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
-    }
+    // a copy may have drawn this texture without blending
+    if (texture && texture->texture) SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
     return SDL_RenderGeometry(mRenderer, texture ? texture->texture : nullptr, vertices.data(), int(vertices.size()),
                               indices.data(), int(indices.size())) == 0;
 }
