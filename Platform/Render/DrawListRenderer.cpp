@@ -41,6 +41,7 @@ DrawListRenderer::~DrawListRenderer() {
 void DrawListRenderer::Draw(const DrawList& list, Color clear) {
     DropFreedTextures();
     mStretched.DropUnused();
+    SDL_GetRendererOutputSize(mRenderer, &mOutput.x, &mOutput.y);
     SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
     SDL_RenderSetClipRect(mRenderer, nullptr);
@@ -101,6 +102,8 @@ bool DrawListRenderer::Copy(const std::shared_ptr<Texture>& source, const Upload
     UploadedTexture drawn = *texture;
     const SDL_Rect* from = &*region;
     if (region->w != quad.rect.w || region->h != quad.rect.h) {
+        // a quad zoomed far beyond the screen is not worth keeping a copy of
+        if (quad.rect.w > 2 * mOutput.x || quad.rect.h > 2 * mOutput.y) return false;
         drawn = mStretched.Get(source, *region, quad.rect.w, quad.rect.h);
         from = nullptr;
         if (!drawn.texture) return false;

@@ -39,6 +39,7 @@ private:
     };
     SDL_Renderer* mRenderer;
     bool mSoftware = false;
+    Int2 mOutput{};  // pixels
     std::unordered_map<std::uint64_t, Uploaded> mTextures;
     StretchedCopies mStretched;
 };

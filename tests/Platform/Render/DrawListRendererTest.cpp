@@ -88,6 +88,11 @@ TEST_F(SoftwareDrawTest, StretchesEachRegionAtItsSizeFrameAfterFrame) {
         EXPECT_EQ(Pixel(30, 0), std::tuple(0, 0, 255)) << size;
         EXPECT_EQ(Pixel(30 + size, 0), std::tuple(0, 0, 0)) << size;
     }
+    // zoomed far beyond the surface
+    DrawList list;
+    list.AddQuad(texture, std::nullopt, {-1000, -1000, 2000, 2000}, {0.5f, 0, 1, 1}, White);
+    drawer->Draw(list, {0, 0, 0, 1});
+    EXPECT_EQ(Pixel(0, 0), std::tuple(0, 0, 255));
 }
 
 TEST_F(SoftwareDrawTest, TintsAndFadesOpaqueTexturesAndBlendsTrianglesAfterThem) {
