@@ -23,12 +23,21 @@ bool Opaque(const SDL_Surface* surface) {
 }  // namespace
 
 UploadedTexture UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     UploadedTexture out;
-    if (argb) {
-        out.texture = SDL_CreateTextureFromSurface(renderer, argb);
-        out.opaque = Opaque(argb);
-        SDL_FreeSurface(argb);
+    if (pixels) {
+        out.opaque = Opaque(pixels);
+        // opaque pixels in a window's own format are copied as they are
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        Uint32 target = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+        if (out.opaque && SDL_BYTESPERPIXEL(target) == 4 && !SDL_ISPIXELFORMAT_ALPHA(target)) {
+            if (SDL_Surface* own = SDL_ConvertSurfaceFormat(pixels, target, 0)) {
+                SDL_FreeSurface(pixels);
+                pixels = own;
+            }
+        }
+        out.texture = SDL_CreateTextureFromSurface(renderer, pixels);
+        SDL_FreeSurface(pixels);
     }
     if (!out.texture) {
         Debug::LogError(std::string("Cannot upload texture: ") + SDL_GetError());

@@ -24,7 +24,8 @@ struct UploadedTexture {
     bool opaque = false;
 };
 
-// Uploads the surface as ARGB8888 (the format SDL's blitters are fastest with); null texture on failure.
+// Uploads the surface as ARGB8888 (the format SDL's blitters are fastest with), or when it is opaque
+// in its window's format if that has no alpha; null texture on failure.
 UploadedTexture UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
 class StretchedCopies {
