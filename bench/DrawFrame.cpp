@@ -140,6 +140,7 @@ BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndRasterizeOnSurface(benchmark::State& state) {
     Session<Headless::HeadlessBackend> session(Scenes[state.range(0)]);
+    // a window's pixel layout (as the screenshots use): textures are uploaded in it
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
