@@ -1,27 +1,19 @@
 #include "Scripts/App.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Singleton.h"
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
+#include "Storages/Repositories/Utils/TextEx.h"
 #include "TovikCores/Tools/SceneStacker.h"
 
 using Storages::Repositories::ArchiveRepository;
 namespace Models = Storages::Repositories::Models;
 
 Platform::Handle<App> App::sInstance;
-
-namespace {
-
-bool IsBlank(const std::string& name) {
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 void App::Awake() {
     if (!Platform::ClaimSingleton(sInstance, *this)) return;
@@ -33,7 +25,8 @@ void App::Awake() {
 
 Models::GameArchive App::GameArchive() {
     if (!mGameArchive) mGameArchive = ArchiveRepository::LoadGameArchive();
-    if (mGameArchive && std::all_of(mGameArchive->chapterRoute.begin(), mGameArchive->chapterRoute.end(), IsBlank))
+    if (mGameArchive && std::all_of(mGameArchive->chapterRoute.begin(), mGameArchive->chapterRoute.end(),
+                                    Storages::Repositories::Utils::TextEx::IsBlank))
         mGameArchive.reset();
     if (!mGameArchive) mGameArchive = Models::GameArchive::Default();
     return *mGameArchive;

@@ -140,7 +140,8 @@ BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndRasterizeOnSurface(benchmark::State& state) {
     Session<Headless::HeadlessBackend> session(Scenes[state.range(0)]);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_RGBA32);
+    // a window's pixel layout (as the screenshots use): textures are uploaded in it
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         Render::DrawListRenderer drawer(renderer);

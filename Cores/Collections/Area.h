@@ -67,6 +67,8 @@ public:
         Int2 oldSize = mSize;
         Int2 offset{rect.left, rect.down};
         Int2 newSize{mSize.x + rect.left + rect.right, mSize.y + rect.down + rect.up};
+        if (newSize.x < 0 || newSize.y < 0)
+            throw TovikCores::Tools::InvalidOperationError("Size" + newSize.ToString() + " is negative.");
         auto old = std::move(mItems);
         mItems.assign(std::size_t(newSize.x) * std::size_t(newSize.y), nullptr);
         mSize = newSize;

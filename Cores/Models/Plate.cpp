@@ -8,6 +8,7 @@
 #include "Cores/Models/Collage.h"
 #include "Cores/Tools/CollageEx.h"
 #include "Cores/Tools/WareEx.h"
+#include "TovikCores/Tools/Directions.h"
 #include "TovikCores/Tools/Errors.h"
 #include "TovikCores/Tools/Log.h"
 
@@ -122,10 +123,16 @@ template <typename TGroup, typename TPiece> Candidates<TGroup> MergeCandidates(c
     return result;
 }
 
-// A piece put over another of its layer takes the cell; the one it replaces leaves its group, so
-// no group keeps a piece that the board no longer holds.
+// A piece put over another of its layer takes the cell; the one it replaces leaves its group with
+// its glue, so no group keeps a piece that the board no longer holds, and the rest of the group
+// falls into the parts that still hang together.
 template <typename TPiece> void LeaveGroup(const std::shared_ptr<TPiece>& replaced) {
-    if (replaced && replaced->Graph()->Count() > 1) replaced->Graph()->Separate(replaced.get());
+    if (!replaced || replaced->Graph()->Count() < 2) return;
+    auto* group = replaced->Graph();
+    Int2 pos = replaced->Pos();
+    for (Int2 d : TovikCores::Tools::Directions::Directions4)
+        if (replaced->GetNeighbor(d)) group->Slit(pos, pos + d);
+    group->Split();
 }
 
 bool Contains(const std::vector<ICollage*>& groups, const ICollage* group) {

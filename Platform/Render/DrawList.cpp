@@ -12,7 +12,13 @@ bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+constexpr int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool Whole(float v) { return v == std::floor(v) && std::abs(v) < 1e8f; }
 
 }  // namespace
 
@@ -45,8 +51,28 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const std::optio
                                 {{r.x + r.w, r.y}, c, {uv.u1, uv.v0}},
                                 {{r.x + r.w, r.y + r.h}, c, {uv.u1, uv.v1}},
                                 {{r.x, r.y + r.h}, c, {uv.u0, uv.v1}}};
-    static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
-    Add(texture, clip, quad, Indices);
+    Add(texture, clip, quad, QuadIndices);
+}
+
+std::optional<DrawQuad> AsQuad(std::span<const SDL_Vertex> vertices, std::span<const int, 6> i) {
+    if (i[3] != i[0] || i[4] != i[2]) return std::nullopt;
+    for (int k : i) {
+        if (k < 0 || std::size_t(k) >= vertices.size()) return std::nullopt;
+    }
+    const SDL_Vertex &a = vertices[std::size_t(i[0])], &b = vertices[std::size_t(i[1])];
+    const SDL_Vertex &c = vertices[std::size_t(i[2])], &d = vertices[std::size_t(i[5])];
+    bool corners = b.position.y == a.position.y && c.position.x == b.position.x && d.position.y == c.position.y &&
+                   d.position.x == a.position.x && a.position.x < c.position.x && a.position.y < c.position.y;
+    bool uv = b.tex_coord.y == a.tex_coord.y && c.tex_coord.x == b.tex_coord.x && d.tex_coord.y == c.tex_coord.y &&
+              d.tex_coord.x == a.tex_coord.x && a.tex_coord.x < c.tex_coord.x && a.tex_coord.y < c.tex_coord.y;
+    if (!corners || !uv || !Whole(a.position.x) || !Whole(a.position.y) || !Whole(c.position.x) ||
+        !Whole(c.position.y) || !SameColor(a.color, b.color) || !SameColor(a.color, c.color) ||
+        !SameColor(a.color, d.color)) {
+        return std::nullopt;
+    }
+    SDL_Rect rect{int(a.position.x), int(a.position.y), int(c.position.x - a.position.x),
+                  int(c.position.y - a.position.y)};
+    return DrawQuad{rect, {a.tex_coord.x, a.tex_coord.y, c.tex_coord.x, c.tex_coord.y}, a.color};
 }
 
 }  // namespace Platform::Render

@@ -53,4 +53,13 @@ private:
 
 SDL_Color ToSdlColor(Color c);
 
+// A quad as AddQuad makes it: whole-pixel rect, uv increasing with x and y, one colour.
+struct DrawQuad {
+    SDL_Rect rect;
+    UvRect uv;
+    SDL_Color color;
+};
+// The quad six indices (two triangles) draw, if they draw one.
+std::optional<DrawQuad> AsQuad(std::span<const SDL_Vertex> vertices, std::span<const int, 6> indices);
+
 }  // namespace Platform::Render

@@ -1,21 +1,24 @@
 #pragma once
-// Draws a DrawList on an SDL renderer with SDL_RenderGeometry, one call per batch.
+// Draws a DrawList on an SDL renderer with SDL_RenderGeometry, one call per batch. On a software
+// renderer plain quads are copied instead (SDL's blitters are far faster than its triangle
+// rasteriser), stretched ones from copies kept at their drawn size, opaque ones without blending.
 // Keeps an uploaded copy of every texture it has drawn until that texture is freed.
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "Platform/Render/DrawList.h"
+#include "Platform/Render/StretchedCopies.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Platform::Render {
 
 class DrawListRenderer {
 public:
-    explicit DrawListRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    explicit DrawListRenderer(SDL_Renderer* renderer);
     ~DrawListRenderer();
     DrawListRenderer(const DrawListRenderer&) = delete;
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -24,15 +27,21 @@ public:
     void Draw(const DrawList& list, Color clear);
 
 private:
-    SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+    bool Submit(const DrawList& list, const DrawBatch& batch);
+    bool Geometry(const UploadedTexture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    bool Copy(const std::shared_ptr<Texture>& source, const UploadedTexture* texture, const DrawQuad& quad);
+    const UploadedTexture* Upload(const std::shared_ptr<Texture>& texture);
     void DropFreedTextures();
 
     struct Uploaded {
         std::weak_ptr<Texture> source;
-        SDL_Texture* texture;
+        UploadedTexture texture;
     };
     SDL_Renderer* mRenderer;
+    bool mSoftware = false;
+    Int2 mOutput{};  // pixels
     std::unordered_map<std::uint64_t, Uploaded> mTextures;
+    StretchedCopies mStretched;
 };
 
 }  // namespace Platform::Render

@@ -9,7 +9,7 @@
 namespace Platform::Render {
 
 std::shared_ptr<Texture> Rasterize(const DrawList& list, int width, int height, Color clear) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
         {

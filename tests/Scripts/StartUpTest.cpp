@@ -112,8 +112,9 @@ TEST_F(StartUpTest, BlankStoredRoutesReadAsTheDefaultAndStayStored) {
     EXPECT_EQ(app.GameArchive(), GameArchive::Default());
     EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"mine", {"", " "}})) << "nothing is written";
 
-    app.SetGameArchive({"mine", {"\t"}});
-    EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"mine", {"\t"}})) << "the setter stores it";
+    app.SetGameArchive({"mine", {"\t", "\u00A0\u3000"}});
+    EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"mine", {"\t", "\u00A0\u3000"}}))
+        << "the setter stores it";
     EXPECT_EQ(app.GameArchive(), GameArchive::Default());
 
     GameArchive played{"official", {"main", "slide"}};

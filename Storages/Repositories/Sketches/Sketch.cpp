@@ -1,5 +1,6 @@
 #include "Storages/Repositories/Sketches/Sketch.h"
 
+#include "Storages/Repositories/Utils/TextEx.h"
 #include "TovikCores/Tools/Errors.h"
 
 namespace Storages::Repositories::Sketches {
@@ -7,22 +8,7 @@ namespace Storages::Repositories::Sketches {
 using TovikCores::Tools::IndexOutOfRangeError;
 using TovikCores::Tools::InvalidDataError;
 using TovikCores::Tools::InvalidOperationError;
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-std::string_view TrimStart(std::string_view line) {
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    return line;
-}
-
-std::string_view TrimEnd(std::string_view line) {
-    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    return line;
-}
-
-}  // namespace
+using Utils::TextEx;
 
 Sketch Sketch::FromText(std::string_view text) {
     Sketch sketch;
@@ -30,11 +16,11 @@ Sketch Sketch::FromText(std::string_view text) {
     while (start <= text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = TrimStart(text.substr(start, end - start));
+        std::string_view line = TextEx::TrimStart(text.substr(start, end - start));
         start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
 
         if (sketch.HandleCommentLine(line)) continue;
-        line = TrimEnd(line);
+        line = TextEx::TrimEnd(line);
         if (line.empty()) continue;
         if (sketch.HandleReferLine(line) || sketch.HandleTeleportLine(line) || sketch.HandleHintLine(line) ||
             sketch.HandlePlibLine(line) || sketch.HandleCountdownBlockLine(line)) {

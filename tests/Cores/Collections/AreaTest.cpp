@@ -125,6 +125,14 @@ TEST_F(AreaTest, RefusalsCarryTheirMessagesAndChangeNothing) {
     EXPECT_EQ(Message([&] { rink->Move({0, 0}, {0, 0}, a); }), "start((0, 0))==end((0, 0))");
     EXPECT_EQ(Message([&] { rink->Move({0, 0}, {0, 2}, a); }), "Pos(0,2) is out of range.");
     EXPECT_EQ(rink->Get(0, 0), a);
+    // A resize to a negative side, or to two (whose cell count would look positive), is refused.
+    log.clear();
+    EXPECT_THROW(rink->Resize(Vector4Int(-3, 0, 0, 0)), InvalidOperationError);
+    EXPECT_THROW(rink->Resize(Vector4Int(-3, -3, 0, 0)), InvalidOperationError);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(rink->Size(), (Int2{2, 2}));
+    EXPECT_EQ(rink->Get(0, 0), a);
+    EXPECT_EQ(a->Pos(), (Int2{0, 0}));
 }
 
 TEST_F(AreaTest, ResizeOffsetsKeptItemsAndDropsTheRest) {

@@ -11,6 +11,7 @@
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
+#include "TovikCores/Tools/Directions.h"
 #include "tests/Support/LogCapture.h"
 
 using namespace Cores::Models;
@@ -31,8 +32,14 @@ template <typename TGroup> bool CanMerge(TGroup& a, TGroup& b) {
     return &a != &b && a.Count() && b.Count() && a.At(0)->Fruit() == b.At(0)->Fruit() && a.CanAnnex(&b);
 }
 
+// The replaced piece leaves with its glue; the rest falls into the parts that still hang together.
 template <typename TPiece> void Leave(const std::shared_ptr<TPiece>& replaced) {
-    if (replaced && replaced->Graph()->Count() > 1) replaced->Graph()->Separate(replaced.get());
+    if (!replaced || replaced->Graph()->Count() < 2) return;
+    auto* group = replaced->Graph();
+    Int2 pos = replaced->Pos();
+    for (Int2 d : TovikCores::Tools::Directions::Directions4)
+        if (replaced->GetNeighbor(d)) group->Slit(pos, pos + d);
+    group->Split();
 }
 
 // The plate's inserts, merging with the plain scans.

@@ -321,3 +321,74 @@ TEST(PlateSwipe, TriggerPrecedence) {
     nothing.Plibs({"..A"}).Exit({2, 0});
     EXPECT_EQ(TriggersOf(nothing, Right), (Events{}));
 }
+
+namespace {
+
+// What the views of a swipe hear: each Plib, the Plibs layer and the board, in one list.
+struct SwipeLog {
+    struct PlibEar : Cores::Observers::IObserver<PlibUpdater>, PlibUpdater {
+        PlibEar(Events& out, IPlib& plib) : log(out), name(plib.ToString()) {}
+        PlibUpdater* Updater() override { return this; }
+        void OnMoved(Cores::Collections::IRinkBase*, Int2 start, Int2 end) override {
+            log.push_back(name + " moved " + start.ToString() + " " + end.ToString());
+        }
+        void OnFlung(const std::shared_ptr<Cores::StateMachines::IOperate>& operate) override {
+            log.push_back(name + " flung " + std::to_string(dynamic_cast<Plib::FlingOperate&>(*operate).SlideOperates.size()));
+        }
+        void OnChange(Cores::Recordables::IRecordable*, Cores::Recordables::IRecordable*) override { log.push_back("change"); }
+        Events& log;
+        std::string name;
+    };
+    struct LayerEar : Cores::Observers::IObserver<Cores::Collections::RinkItemUpdater<IPlib>>,
+                      Cores::Collections::RinkItemUpdater<IPlib> {
+        explicit LayerEar(Events& out) : log(out) {}
+        Cores::Collections::RinkItemUpdater<IPlib>* Updater() override { return this; }
+        void OnMoveItem(Int2 start, Int2 end, const std::shared_ptr<IPlib>&) override {
+            log.push_back("layer " + start.ToString() + " " + end.ToString());
+        }
+        Events& log;
+    };
+    struct BoardEar : Cores::Observers::IObserver<PlateUpdater>, PlateUpdater {
+        explicit BoardEar(Events& out) : log(out) {}
+        PlateUpdater* Updater() override { return this; }
+        void OnFling(const std::shared_ptr<PlateFlingOperate>&) override { log.push_back("fling"); }
+        void OnChange(Cores::Recordables::IRecordable*, Cores::Recordables::IRecordable*) override { log.push_back("change"); }
+        Events& log;
+    };
+
+    explicit SwipeLog(IPlate& watched) : plate(watched), layer(log), board(log) {
+        for (auto& plib : *plate.Plibs())
+            if (plib) plibs.emplace_back(plib, std::make_unique<PlibEar>(log, *plib));
+        for (auto& [plib, ear] : plibs) plib->AddObserver(ear.get());
+        plate.Plibs()->AddObserver(&layer);
+        plate.AddObserver(&board);
+    }
+    ~SwipeLog() {
+        for (auto& [plib, ear] : plibs) plib->RemoveObserver(ear.get());
+        plate.Plibs()->RemoveObserver(&layer);
+        plate.RemoveObserver(&board);
+    }
+    Events log;
+    IPlate& plate;
+    std::vector<std::pair<std::shared_ptr<IPlib>, std::unique_ptr<PlibEar>>> plibs;
+    LayerEar layer;
+    BoardEar board;
+};
+
+}  // namespace
+
+// Each committed step moves the Plibs of the moving groups in list order, the Plib first and then
+// its layer; a group stopped by a test hands out its fling records at once; no OnChange is sent.
+TEST(PlateSwipe, WhatTheViewsHearDuringASwipe) {
+    LogCapture quiet;
+    PlateSketch sketch({"..+++"});
+    auto plate = sketch.Plibs({"A.B.."}).Recorded();
+    SwipeLog ears(*plate);
+    EXPECT_TRUE(plate->Swipe(Right));
+    EXPECT_EQ(ears.log, (Events{"Plib(Pos: (0, 0)) moved (0, 0) (1, 0)", "layer (0, 0) (1, 0)",
+                                "Plib(Pos: (2, 0)) moved (2, 0) (3, 0)", "layer (2, 0) (3, 0)",
+                                "Plib(Pos: (0, 0)) flung 1",  // its normal floor stops it at the second step
+                                "Plib(Pos: (2, 0)) moved (3, 0) (4, 0)", "layer (3, 0) (4, 0)",
+                                "Plib(Pos: (2, 0)) flung 2",  // the board's edge
+                                "fling"}));
+}

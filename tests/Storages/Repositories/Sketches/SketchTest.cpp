@@ -29,6 +29,21 @@ TEST(Sketch, SortsLinesWhereverTheyStand) {
     EXPECT_EQ(sketch.DequeueCountdownBlockContent(), std::nullopt);
 }
 
+// Text pasted from elsewhere often carries no-break or wide spaces where it was indented.
+TEST(Sketch, UnicodeBlanksAroundLinesAreTrimmed) {
+    Sketch sketch = Sketch::FromText(
+        "\u00A0\u00A0...\u2003\n"
+        "\u3000.A.\u00A0\n"
+        "\u00A0\u202F\n"
+        "\u2002# a comment\n"
+        "\u00A0T c2\u00A0\u3000\n"
+        "...\u0085\n");
+    EXPECT_EQ(sketch.GapSize(), Int2(3, 3));
+    EXPECT_EQ(sketch.GetCharFromMap(1, 1), 'A');
+    EXPECT_EQ(sketch.DequeueTeleportContent(), "c2");
+    EXPECT_NO_THROW(sketch.Validate());
+}
+
 TEST(Sketch, ValidateNamesTheFault) {
     struct Case {
         const char* text;

@@ -1,0 +1,53 @@
+#pragma once
+// For software renderers: texture regions stretched (bilinear) to the size they are drawn at, each
+// kept as its own SDL texture while it is drawn every frame. SDL's software renderer would stretch
+// through a new temporary surface on every copy; with these a frame only blends.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include <SDL_rect.h>
+
+#include "Platform/Render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace Platform::Render {
+
+// An uploaded texture and whether all its pixels are opaque (then it may be drawn without blending).
+struct UploadedTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
+// Uploads the surface as ARGB8888 (the format SDL's blitters are fastest with), or when it is opaque
+// in its window's format if that has no alpha; null texture on failure.
+UploadedTexture UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+
+class StretchedCopies {
+public:
+    explicit StretchedCopies(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    ~StretchedCopies();
+    StretchedCopies(const StretchedCopies&) = delete;
+    StretchedCopies& operator=(const StretchedCopies&) = delete;
+
+    // The region of the texture stretched to w x h; null texture when it cannot be made.
+    UploadedTexture Get(const std::shared_ptr<Texture>& source, SDL_Rect region, int w, int h);
+    // Forgets the copies not asked for since the last call.
+    void DropUnused();
+
+private:
+    using Key = std::tuple<std::uint64_t, int, int, int, int, int, int>;  // id, region, size
+    struct Entry {
+        UploadedTexture copy;
+        bool used = true;
+    };
+    SDL_Renderer* mRenderer;
+    std::map<Key, Entry> mCopies;
+};
+
+}  // namespace Platform::Render
