@@ -20,7 +20,7 @@ namespace {
 
 template <typename TGroup> EFruit FruitOf(const TGroup& group) { return group.At(0)->Fruit(); }
 
-// a.CanAnnex(b), asking only the cells beside a's Plibs: every Plib of a plate stands in its layer.
+// a.CanAnnex(b) when every Plib of b stands in the layer: asks only the cells beside a's Plibs.
 bool Touches(const IWare& ware, const ICollage& a, const ICollage& b) {
     for (std::size_t k = 0; k < a.Count(); ++k) {
         IPlib* p = a.At(k);
