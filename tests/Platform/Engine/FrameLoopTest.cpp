@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -87,6 +89,22 @@ TEST_F(FrameLoop, UnknownSceneFailsAtOnceAndRequestsActivateOnePerFrame) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
     EXPECT_EQ(gEvents, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable", "b.Start",
                                                  "b.Update"}));
+}
+
+TEST_F(FrameLoop, LoadRequestedAsAFrameBeginsActivatesInTheNextFrame) {
+    SceneManager::Register("A", [] {});
+    std::shared_ptr<AsyncOperation> load;
+    // A worker's log line reaches the main thread's listeners at the start of the next frame.
+    int listener = Debug::AddLogListener([&load](std::string_view message, std::string_view, LogType) {
+        if (message == "worker done") load = SceneManager::LoadSceneAsync("A");
+    });
+    std::thread([] { Debug::Log("worker done"); }).join();
+    Frames();
+    Debug::RemoveLogListener(listener);
+    ASSERT_TRUE(load);
+    EXPECT_FALSE(load->isDone) << "requested during this frame";
+    Frames();
+    EXPECT_TRUE(load->isDone);
 }
 
 TEST_F(FrameLoop, KeptObjectsSurviveLoads) {
