@@ -13,6 +13,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Tasks/Awaitables.h"
+#include "Platform/Tweens/Tween.h"
 #include "tests/Support/EngineFixture.h"
 
 using namespace Platform;
@@ -105,6 +106,41 @@ TEST_F(FrameLoop, LoadRequestedAsAFrameBeginsActivatesInTheNextFrame) {
     EXPECT_FALSE(load->isDone) << "requested during this frame";
     Frames();
     EXPECT_TRUE(load->isDone);
+}
+
+TEST_F(FrameLoop, OneFrameRunsItsStagesInOrder) {
+    struct Staged : Component {
+        void Start() override { gEvents.push_back("Start"); }
+        void Update() override { gEvents.push_back("Update"); }
+        void FixedUpdate() override { gEvents.push_back("FixedUpdate"); }
+        void OnGUI() override { gEvents.push_back("OnGUI"); }
+    };
+    struct Starting : Component {
+        void Start() override { gEvents.push_back("Start"); }
+    };
+    auto kept = GameObject::Create("kept");
+    DontDestroyOnLoad(*kept);
+    kept->AddComponent<Staged>();
+    Frames(1, 0.01);  // started; no physics step yet
+    SceneManager::Register("B", [] { gEvents.push_back("load"); });
+    SceneManager::LoadSceneAsync("B");
+    Engine::AddInputListener([](const InputEvent&) { gEvents.push_back("input"); });
+    backend.Inject({});
+    auto note = [](const char* stage) { gEvents.push_back(stage); };
+    Forget([](decltype(note) noted) -> Task<void> {
+        co_await NextPhysicsStep();
+        noted("physics waiter");
+    }(note));
+    Forget([](decltype(note) noted) -> Task<void> {
+        co_await NextFrame();
+        noted("waiter");
+    }(note));
+    TweenFloat(0, 1, 0, [](float) { gEvents.push_back("tween"); });
+    kept->AddComponent<Starting>();
+    gEvents.clear();
+    Frames(1, 0.01);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"load", "input", "physics waiter", "FixedUpdate", "Start", "Update",
+                                                 "waiter", "tween", "OnGUI"}));
 }
 
 TEST_F(FrameLoop, KeptObjectsSurviveLoads) {
