@@ -35,7 +35,8 @@ template <typename Filter> void ForEachComponent(Lifecycle::Callback callback, F
 
 void ActivateNextLoad() {
     auto& state = State();
-    if (state.pendingLoads.empty()) return;
+    // A request made as this frame began (by a log listener) waits for the next one.
+    if (state.pendingLoads.empty() || state.pendingLoads.front().requestedFrame >= state.frameCount) return;
     auto load = std::move(state.pendingLoads.front());
     state.pendingLoads.pop_front();
     ActivateScene(load.name, load.build);

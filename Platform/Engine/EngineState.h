@@ -38,6 +38,7 @@ struct EngineState {
         std::string name;
         std::function<void()> build;
         std::shared_ptr<AsyncOperation> operation;
+        int requestedFrame;
     };
     std::deque<PendingLoad> pendingLoads;
 

@@ -126,6 +126,8 @@ void Destroy(GameObject& object) {
     auto self = object.shared_from_this();
     Kill(object);
     RemoveFrom(object.mParent ? object.mParent->mChildren : State().roots, &object);
+    // Detached: a task may keep the object past its parent's freeing.
+    object.mParent = nullptr;
     State().destroyed.push_back(std::move(self));
 }
 

@@ -40,7 +40,7 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<AsyncOperation>();
-    State().pendingLoads.push_back({name, BuilderOf(name), operation});
+    State().pendingLoads.push_back({name, BuilderOf(name), operation, State().frameCount});
     return operation;
 }
 

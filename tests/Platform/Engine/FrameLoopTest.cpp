@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -11,6 +13,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Tasks/Awaitables.h"
+#include "Platform/Tweens/Tween.h"
 #include "tests/Support/EngineFixture.h"
 
 using namespace Platform;
@@ -87,6 +90,57 @@ TEST_F(FrameLoop, UnknownSceneFailsAtOnceAndRequestsActivateOnePerFrame) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
     EXPECT_EQ(gEvents, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable", "b.Start",
                                                  "b.Update"}));
+}
+
+TEST_F(FrameLoop, LoadRequestedAsAFrameBeginsActivatesInTheNextFrame) {
+    SceneManager::Register("A", [] {});
+    std::shared_ptr<AsyncOperation> load;
+    // A worker's log line reaches the main thread's listeners at the start of the next frame.
+    int listener = Debug::AddLogListener([&load](std::string_view message, std::string_view, LogType) {
+        if (message == "worker done") load = SceneManager::LoadSceneAsync("A");
+    });
+    std::thread([] { Debug::Log("worker done"); }).join();
+    Frames();
+    Debug::RemoveLogListener(listener);
+    ASSERT_TRUE(load);
+    EXPECT_FALSE(load->isDone) << "requested during this frame";
+    Frames();
+    EXPECT_TRUE(load->isDone);
+}
+
+TEST_F(FrameLoop, OneFrameRunsItsStagesInOrder) {
+    struct Staged : Component {
+        void Start() override { gEvents.push_back("Start"); }
+        void Update() override { gEvents.push_back("Update"); }
+        void FixedUpdate() override { gEvents.push_back("FixedUpdate"); }
+        void OnGUI() override { gEvents.push_back("OnGUI"); }
+    };
+    struct Starting : Component {
+        void Start() override { gEvents.push_back("Start"); }
+    };
+    auto kept = GameObject::Create("kept");
+    DontDestroyOnLoad(*kept);
+    kept->AddComponent<Staged>();
+    Frames(1, 0.01);  // started; no physics step yet
+    SceneManager::Register("B", [] { gEvents.push_back("load"); });
+    SceneManager::LoadSceneAsync("B");
+    Engine::AddInputListener([](const InputEvent&) { gEvents.push_back("input"); });
+    backend.Inject({});
+    auto note = [](const char* stage) { gEvents.push_back(stage); };
+    Forget([](decltype(note) noted) -> Task<void> {
+        co_await NextPhysicsStep();
+        noted("physics waiter");
+    }(note));
+    Forget([](decltype(note) noted) -> Task<void> {
+        co_await NextFrame();
+        noted("waiter");
+    }(note));
+    TweenFloat(0, 1, 0, [](float) { gEvents.push_back("tween"); });
+    kept->AddComponent<Starting>();
+    gEvents.clear();
+    Frames(1, 0.01);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"load", "input", "physics waiter", "FixedUpdate", "Start", "Update",
+                                                 "waiter", "tween", "OnGUI"}));
 }
 
 TEST_F(FrameLoop, KeptObjectsSurviveLoads) {

@@ -74,6 +74,22 @@ TEST_F(Lifetime, DestroyIsImmediateAndFreesAtFrameEnd) {
     EXPECT_THROW(handle->steps++, MissingReferenceError);
 }
 
+TEST_F(Lifetime, ADestroyedChildHeldPastItsParentsFreeingHasNoParent) {
+    auto parent = GameObject::Create("parent");
+    parent->localPosition = {5, 0, 0};
+    auto child = GameObject::Create("child", parent.get());
+    child->localPosition = {1, 0, 0};
+    Destroy(*child);
+    EXPECT_EQ(child->parent(), nullptr) << "detached at once";
+    Destroy(*parent);
+    parent.reset();
+    Frames();  // frees the parent; the child is still held here, as a task would hold it
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(&child->root(), child.get());
+    EXPECT_FLOAT_EQ(child->position().x, 1);
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
 TEST_F(Lifetime, DestroyingAComponentKeepsItsObject) {
     auto go = GameObject::Create("a");
     auto walker = go->AddComponent<Walker>();

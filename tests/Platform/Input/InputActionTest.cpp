@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"<Keyboard>/w", Off}},
                   {"Swipe started (0.00, 1.00)", "Swipe performed (0.00, 1.00)", "Swipe performed (-1.00, 0.00)",
                    "Swipe performed (0.00, 1.00)", "Swipe canceled (0.00, 0.00)"}},
-        PhaseCase{"RepeatIsIgnored", true, {{"<Keyboard>/z", On}, {"<Keyboard>/z", On}, {"<Keyboard>/z", Off}},
+        PhaseCase{"UnchangedValueReportsNothing", true, {{"<Keyboard>/z", On}, {"<Keyboard>/z", On}, {"<Keyboard>/z", Off}},
                   {"Undo started (1.00, 0.00)", "Undo performed (1.00, 0.00)", "Undo canceled (0.00, 0.00)"}},
         PhaseCase{"InitialStateCheckOnEnable", false, {{"<Keyboard>/d", On}, {"<Keyboard>/z", On}, {"enable", Off}},
                   {"Swipe started (1.00, 0.00)", "Swipe performed (1.00, 0.00)"}},
@@ -190,6 +190,20 @@ TEST(InputDevicesTest, ReleaseButtonsCancelsHeldActionsButKeepsPositions) {
     devices.ReleaseButtons();
     EXPECT_EQ(asset->FindAction("Swipe")->phase(), InputActionPhase::Waiting);
     EXPECT_EQ(asset->FindAction("Position")->ReadValue(), (Float2{3, 4}));
+}
+
+TEST(InputDevicesTest, KeyRepeatDoesNotPressAgainAfterFocusLoss) {
+    using EType = Platform::InputEvent::EType;
+    InputDevices devices;
+    auto asset = InputActionAsset::FromJson(Asset, devices);
+    asset->Enable();
+    int started = 0;
+    asset->FindAction("Undo")->started.Add([&](const CallbackContext&) { ++started; });
+    devices.Feed({EType::KeyDown, "z", false, {}, -1});
+    devices.Feed({EType::FocusLost, {}, false, {}, -1});
+    devices.Feed({EType::KeyDown, "z", true, {}, -1});  // the key is still held: the system repeats it
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(asset->FindAction("Undo")->phase(), InputActionPhase::Waiting);
 }
 
 TEST(InputDevicesTest, ActionDestroyedByHandlerIsNotCalledAgain) {

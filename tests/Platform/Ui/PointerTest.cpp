@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "Platform/Ui/CanvasGroup.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/UiLayout.h"
 #include "tests/Support/EngineFixture.h"
 
 namespace {
@@ -135,6 +137,23 @@ TEST_F(PointerTest, ClickNeedsReleaseOverTheButtonAndInteraction) {
     Pointer(EType::PointerUp, {100, 100});
     Frames(1);
     EXPECT_TRUE(gLog.empty());
+}
+
+TEST_F(PointerTest, CanvasGroupsFadeTogetherAndMayLetThePointerThrough) {
+    Piece("piece", {0, 0});
+    auto button = CentreButton();
+    button->gameObject().parent()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto inner = button->gameObject().AddComponent<CanvasGroup>();
+    inner->alpha = 0.4f;
+    inner->blocksRaycasts = false;
+    auto elements = LayoutCanvases(Screen::size());
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_FLOAT_EQ(elements[0].alpha, 0.5f);
+    EXPECT_FLOAT_EQ(elements[1].alpha, 0.2f);
+    Pointer(EType::PointerDown, {100, 100});
+    Pointer(EType::PointerUp, {100, 100});
+    Frames(1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"piece:down", "piece:up"}));
 }
 
 }  // namespace
