@@ -58,7 +58,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::SetText(std::string text) {
-    if (text == mText) return;
+    if (text == mText || !IsAlive()) return;
     mText = std::move(text);
     Show();
     onValueChanged.Invoke(mText);

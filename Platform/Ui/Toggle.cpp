@@ -7,7 +7,7 @@
 namespace Platform::Ui {
 
 void Toggle::SetIsOn(bool on) {
-    if (on == mIsOn) return;
+    if (on == mIsOn || !IsAlive()) return;
     if (on) {
         if (auto g = mGroup.Get()) g->TurnOthersOff(*this);
     }

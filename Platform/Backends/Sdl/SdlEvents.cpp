@@ -6,28 +6,30 @@
 
 namespace Platform::Backends::Sdl {
 
-std::string KeyName(SDL_Keycode key) {
-    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return std::string(1, char(key));
+std::string KeyName(SDL_Scancode key) {
+    if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return std::string(1, char('a' + (key - SDL_SCANCODE_A)));
+    if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return std::string(1, char('1' + (key - SDL_SCANCODE_1)));
     switch (key) {
-        case SDLK_ESCAPE: return "escape";
-        case SDLK_AC_BACK: return "escape";  // the phone's back button
-        case SDLK_BACKSPACE: return "backspace";
-        case SDLK_RETURN: return "enter";
-        case SDLK_SPACE: return "space";
-        case SDLK_TAB: return "tab";
-        case SDLK_DELETE: return "delete";
-        case SDLK_UP: return "uparrow";
-        case SDLK_DOWN: return "downarrow";
-        case SDLK_LEFT: return "leftarrow";
-        case SDLK_RIGHT: return "rightarrow";
-        case SDLK_PAGEUP: return "pageup";
-        case SDLK_PAGEDOWN: return "pagedown";
-        case SDLK_HOME: return "home";
-        case SDLK_END: return "end";
-        case SDLK_LSHIFT: return "leftshift";
-        case SDLK_RSHIFT: return "rightshift";
-        case SDLK_LCTRL: return "leftctrl";
-        case SDLK_RCTRL: return "rightctrl";
+        case SDL_SCANCODE_0: return "0";
+        case SDL_SCANCODE_ESCAPE: return "escape";
+        case SDL_SCANCODE_AC_BACK: return "escape";  // the phone's back button
+        case SDL_SCANCODE_BACKSPACE: return "backspace";
+        case SDL_SCANCODE_RETURN: return "enter";
+        case SDL_SCANCODE_SPACE: return "space";
+        case SDL_SCANCODE_TAB: return "tab";
+        case SDL_SCANCODE_DELETE: return "delete";
+        case SDL_SCANCODE_UP: return "uparrow";
+        case SDL_SCANCODE_DOWN: return "downarrow";
+        case SDL_SCANCODE_LEFT: return "leftarrow";
+        case SDL_SCANCODE_RIGHT: return "rightarrow";
+        case SDL_SCANCODE_PAGEUP: return "pageup";
+        case SDL_SCANCODE_PAGEDOWN: return "pagedown";
+        case SDL_SCANCODE_HOME: return "home";
+        case SDL_SCANCODE_END: return "end";
+        case SDL_SCANCODE_LSHIFT: return "leftshift";
+        case SDL_SCANCODE_RSHIFT: return "rightshift";
+        case SDL_SCANCODE_LCTRL: return "leftctrl";
+        case SDL_SCANCODE_RCTRL: return "rightctrl";
         default: return {};
     }
 }
@@ -51,7 +53,7 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            std::string name = KeyName(e.key.keysym.sym);
+            std::string name = KeyName(e.key.keysym.scancode);
             if (!name.empty()) {
                 out.push_back({e.type == SDL_KEYDOWN ? EType::KeyDown : EType::KeyUp, name, e.key.repeat != 0, {}, -1});
             }

@@ -13,7 +13,8 @@
 namespace Platform::Backends::Sdl {
 
 // "w", "uparrow", "pageup", ... as in "<Keyboard>/w" lower-cased; empty for keys without a name.
-std::string KeyName(SDL_Keycode key);
+// Keys are named by their position (as on a US layout), so bindings stay in place on any layout.
+std::string KeyName(SDL_Scancode key);
 
 class SdlEventTranslator {
 public:

@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Image.h"
+#include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Toggle.h"
 #include "tests/Support/EngineFixture.h"
 
@@ -51,6 +52,17 @@ TEST_F(ToggleTest, LoneToggleFlipsAndShowsItsGraphic) {
     EXPECT_EQ(log, (std::vector<std::string>{"t on", "t off"}));
     EXPECT_TRUE(toggle->isOn());
     EXPECT_TRUE(check->enabled());
+}
+
+TEST_F(ToggleTest, DestroyedControlsTellNoListener) {
+    auto toggle = Make("t", nullptr);
+    auto field = GameObject::Create("field")->AddComponent<InputField>();
+    field->onValueChanged.AddListener([this](const std::string& text) { log.push_back(text); });
+    Destroy(toggle->gameObject());
+    Destroy(field->gameObject());
+    toggle->SetIsOn(true);
+    field->SetText("late");
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

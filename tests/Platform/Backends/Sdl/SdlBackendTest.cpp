@@ -49,7 +49,7 @@ TEST(SdlBackendTest, RunsAFewPacedFramesOfASmallScene) {
     // events pushed into SDL's queue reach the input devices; closing the window asks to quit
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_w;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&key);

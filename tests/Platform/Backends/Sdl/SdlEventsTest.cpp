@@ -20,10 +20,10 @@ std::string Describe(const std::vector<Platform::InputEvent>& events) {
     return out;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Scancode key, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = type;
-    e.key.keysym.sym = key;
+    e.key.keysym.scancode = key;
     e.key.repeat = repeat;
     return e;
 }
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     Events, SdlEventTranslatorTest,
     ::testing::Values(
         TranslateCase{"KeysWithoutRepeats",
-                      {Key(SDL_KEYDOWN, SDLK_w), Key(SDL_KEYDOWN, SDLK_w, 1), Key(SDL_KEYUP, SDLK_w),
-                       Key(SDL_KEYDOWN, SDLK_PAGEUP), Key(SDL_KEYDOWN, SDLK_F12)},
+                      {Key(SDL_KEYDOWN, SDL_SCANCODE_W), Key(SDL_KEYDOWN, SDL_SCANCODE_W, 1), Key(SDL_KEYUP, SDL_SCANCODE_W),
+                       Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEUP), Key(SDL_KEYDOWN, SDL_SCANCODE_F12)},
                       "0:w@0,0#-1;0:w+@0,0#-1;1:w@0,0#-1;0:pageup@0,0#-1;"},
         TranslateCase{"MouseInPixelsFromBottomLeft",
                       {Mouse(SDL_MOUSEMOTION, 10, 20), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20),
