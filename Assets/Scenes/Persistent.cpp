@@ -26,7 +26,10 @@ namespace {
 constexpr int TitlePixels = 160;
 constexpr int TaglinePixels = 44;
 
-// The cover: the plum background with the game's title and tagline on it, in one texture.
+constexpr int PatchTexels = 6;
+
+// The cover's texture: the title and tagline on a clear ground, and in its top-left corner a small
+// opaque patch of the plum background that the shader stretches over the screen.
 std::shared_ptr<Render::Texture> TitleCard() {
     static std::shared_ptr<Render::Texture> sCard;
     if (sCard) return sCard;
@@ -37,8 +40,11 @@ std::shared_ptr<Render::Texture> TitleCard() {
     SDL_Surface* card = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!card) return nullptr;
     auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
-    SDL_FillRect(card, nullptr,
-                 SDL_MapRGBA(card->format, byte(Palette::Plum.r), byte(Palette::Plum.g), byte(Palette::Plum.b), 255));
+    Uint8 r = byte(Palette::Plum.r), g = byte(Palette::Plum.g), b = byte(Palette::Plum.b);
+    // plum with no alpha around the letters, so their soft edges blend towards the background
+    SDL_FillRect(card, nullptr, SDL_MapRGBA(card->format, r, g, b, 0));
+    SDL_Rect patch{0, 0, PatchTexels, PatchTexels};
+    SDL_FillRect(card, &patch, SDL_MapRGBA(card->format, r, g, b, 255));
     auto blit = [&](const std::shared_ptr<Render::Texture>& line, int top, Color tint) {
         if (!line) return;
         SDL_SetSurfaceColorMod(line->surface(), byte(tint.r), byte(tint.g), byte(tint.b));
@@ -62,32 +68,32 @@ void AddQuad(Render::Mesh& out, Float2 min, Float2 max, Float2 uvTopLeft, Float2
     for (int i : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + i);
 }
 
-// "_Progress" 1 covers the screen with the title card, 0 shows nothing; between, it fades.
+// "_Progress" 1 covers the screen with the title card, 0 shows nothing. Between, the background
+// fades with the progress and the letters faster, so a fading cover never shows its title over
+// the scene's own.
 void TransitionMaskShader(const Render::WorldRect& quad, const Render::Material& material, Render::Mesh& out) {
     static const int progressId = Render::Material::PropertyToID("_Progress");
     static const int textureId = Render::Material::PropertyToID("_MainTex");
     float progress = std::clamp(material.GetFloat(progressId), 0.0f, 1.0f);
     if (progress <= 0) return;
-    Color fade{1, 1, 1, progress};
     auto card = material.GetTexture(textureId);
-    if (!card) return AddQuad(out, quad.min, quad.max, {0, 0}, {1, 1}, fade);
+    if (!card) return AddQuad(out, quad.min, quad.max, {0, 0}, {1, 1}, {1, 1, 1, progress});
     float w = static_cast<float>(card->width()), h = static_cast<float>(card->height());
+    // inside the patch, clear of its edge, so filtering never reaches the clear texels beside it
+    Float2 uv0{1 / w, 1 / h}, uv1{(PatchTexels - 2) / w, (PatchTexels - 2) / h};
+    AddQuad(out, quad.min - Float2{1, 1}, quad.max + Float2{1, 1}, uv0, uv1, {1, 1, 1, progress});
     Float2 screen = quad.max - quad.min;
     float scale = std::min(screen.x * 0.7f / w, screen.y * 0.25f / h);
     Float2 centre{(quad.min.x + quad.max.x) / 2, quad.min.y + screen.y * 0.55f};
     Float2 half{w * scale / 2, h * scale / 2};
-    // whole pixels, so the card and the background around it meet without a seam
     Float2 low{std::round(centre.x - half.x), std::round(centre.y - half.y)};
     Float2 high{std::round(centre.x + half.x), std::round(centre.y + half.y)};
-    AddQuad(out, low, high, {0, 0}, {1, 1}, fade);
-    // the plain background around the card, from a few texels of its corner, so that no part
-    // of the screen is drawn twice while it fades
-    Float2 uv0{1 / w, 1 / h}, uv1{4 / w, 4 / h};
-    Float2 min = quad.min - Float2{1, 1}, max = quad.max + Float2{1, 1};  // past the edges
-    AddQuad(out, {min.x, high.y}, max, uv0, uv1, fade);
-    AddQuad(out, min, {max.x, low.y}, uv0, uv1, fade);
-    AddQuad(out, {min.x, low.y}, {low.x, high.y}, uv0, uv1, fade);
-    AddQuad(out, {high.x, low.y}, {max.x, high.y}, uv0, uv1, fade);
+    // the patch itself stays out of the letters' quad
+    Float2 uvLow{0, float(PatchTexels) / h};
+    // the letters show only over a mostly covered screen: the last 40% of a cover, the first of an uncover
+    float letters = std::clamp((progress - 0.6f) / 0.4f, 0.0f, 1.0f);
+    float top = std::round(high.y - (high.y - low.y) * PatchTexels / h);
+    AddQuad(out, low, {high.x, top}, uvLow, {1, 1}, {1, 1, 1, letters});
 }
 
 void AddApp() {
