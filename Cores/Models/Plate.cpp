@@ -201,8 +201,8 @@ private:
         int counter = 0;
         while (true) {
             ForEachFlinging([](ICollage& c) { c.BeginSlide(); });
-            while (!CheckSlideOutGround() || !CheckSlideCrossGap()) {
-            }
+            StopSlideOutGround();
+            StopSlideCrossGap();
             ForEachFlinging([](ICollage& c) { c.Slide(); });
             ICollage* push = PostSlideProcess();
             if (push) {
@@ -226,7 +226,8 @@ private:
     // The sleeping group to push, or none when the step may commit.
     ICollage* PostSlideProcess() {
         while (true) {
-            if (!CheckBoundary() || !CheckSlideInGround()) continue;
+            StopBoundary();
+            StopSlideInGround();
             if (auto* push = FindOverlapUnpushedSleepCollage()) return push;
             if (!CheckOverlapping()) continue;
             ProcessSplit();
@@ -234,41 +235,42 @@ private:
         }
     }
 
-    // Stops the first flinging group with a failing Plib; false when one was stopped.
-    template <typename Fails> bool CheckEachPlib(Fails&& fails) {
+    // Stops every flinging group with a failing Plib, in order. Each of these tests reads only the
+    // group's own Plibs and the fixed grounds and gaps, so a stop changes no other group's answer:
+    // one pass stops the same groups in the same order as a scan restarted after each stop.
+    template <typename Fails> void StopEach(Fails&& fails) {
         for (auto* collage : mFlingable) {
             if (!collage->IsFlinging()) continue;
             for (std::size_t i = 0; i < collage->Count(); ++i) {
                 if (fails(*collage->At(i))) {
                     Tools::CollageEx::RollbackSlideThenEndFling(*collage);
-                    return false;
+                    break;
                 }
             }
         }
-        return true;
     }
 
-    bool CheckSlideOutGround() {
-        return CheckEachPlib([&](IPlib& p) {
+    void StopSlideOutGround() {
+        StopEach([&](IPlib& p) {
             auto* ground = mGrounds.At(p.Pos());
             return !ground || !ground->CanSlideOut(mDirection, p);
         });
     }
 
-    bool CheckSlideCrossGap() {
-        return CheckEachPlib([&](IPlib& p) {
+    void StopSlideCrossGap() {
+        StopEach([&](IPlib& p) {
             Int2 gap = Tools::GapEx::GetGapPosBetweenTiles(p.Pos(), p.Pos() + mDirection);
             auto* piece = mGaps.At(gap);
             return piece && !piece->CanSlideCross();
         });
     }
 
-    bool CheckBoundary() {
-        return CheckEachPlib([&](IPlib& p) { return !Inside(p.Pos()); });
+    void StopBoundary() {
+        StopEach([&](IPlib& p) { return !Inside(p.Pos()); });
     }
 
-    bool CheckSlideInGround() {
-        return CheckEachPlib([&](IPlib& p) {
+    void StopSlideInGround() {
+        StopEach([&](IPlib& p) {
             auto* ground = mGrounds.At(p.Pos());
             return !ground || !ground->CanSlideIn(mDirection);
         });
