@@ -352,13 +352,17 @@ private:
         }
     }
 
+    // Groups that span no neighbouring cells cannot touch, so the span test only skips answers of no.
     void WakeUp() {
-        std::vector<ICollage*> awake;
+        Groups awake;
+        Groups sleeping;
         for (auto& collage : mCollages)
-            if (collage->IsActive()) awake.push_back(collage.get());
-        for (auto* a : awake)
-            for (auto* s : mSleeping)
-                if (FruitOf(*a) == FruitOf(*s) && Touches(Cells<IPlib>(*mWare.Plibs()), *a, *s)) s->Wakeup();
+            if (collage->IsActive()) awake.Add(collage);
+        for (auto* s : mSleeping) sleeping.Add(std::shared_ptr<ICollage>(s->SharedGraph(), s));
+        Cells<IPlib> plibs(*mWare.Plibs());
+        for (auto& a : awake.entries)
+            for (auto& s : sleeping.entries)
+                if (a.fruit == s.fruit && Groups::Near(a, s) && Touches(plibs, *a.collage, *s.collage)) s.collage->Wakeup();
     }
 
     Ware& mWare;
