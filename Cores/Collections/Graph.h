@@ -31,6 +31,15 @@ public:
         void TryGlue(OLNode& other) {
             if (CanGlue(other)) Glue(other);
         }
+        // Linked both ways with both glue flags set: a Glue would only write what is there.
+        bool IsGlued(Int2 d, OLNode& other) {
+            auto flag = [](const TFragment* fragment, Int2 side) {
+                auto glues = fragment->Glues();
+                bool* set = glues.Side(side);
+                return set && *set;
+            };
+            return Link(d, other) == &other && other.Link(-d, *this) == this && flag(content, d) && flag(other.content, -d);
+        }
         void Glue(OLNode& other) {
             Int2 d = other.Pos() - Pos();
             Link(d, other) = &other;
@@ -137,7 +146,7 @@ public:
                 std::pair<Int2, OLNode*> key{pos + d, nullptr};
                 for (auto it = std::lower_bound(byPos.begin(), byPos.end(), key, before);
                      it != byPos.end() && it->first == key.first; ++it)
-                    if (it->second != a && a->CanGlue(*it->second)) a->Glue(*it->second);
+                    if (it->second != a && !a->IsGlued(d, *it->second) && a->CanGlue(*it->second)) a->Glue(*it->second);
             }
         }
     }

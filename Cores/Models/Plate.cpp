@@ -1,6 +1,7 @@
 #include "Cores/Models/Plate.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -20,14 +21,28 @@ namespace {
 
 template <typename TGroup> EFruit FruitOf(const TGroup& group) { return group.At(0)->Fruit(); }
 
+// A layer's cells read in place: At gives what the layer's Get gives, without a call per cell.
+// Valid while the layer keeps its size, as it does through a swipe and a merge.
+template <typename T> class Cells {
+public:
+    explicit Cells(const Collections::IArea<T>& layer) : mItems(layer.Items()), mSize(layer.Size()) {}
+    T* At(Int2 p) const {
+        bool inside = p.x >= 0 && p.x < mSize.x && p.y >= 0 && p.y < mSize.y;
+        return inside ? mItems[std::size_t(p.y) * std::size_t(mSize.x) + std::size_t(p.x)].get() : nullptr;
+    }
+
+private:
+    std::span<const std::shared_ptr<T>> mItems;
+    Int2 mSize;
+};
+
 // a.CanAnnex(b) when every Plib of b stands in the layer: asks only the cells beside a's Plibs.
-bool Touches(const IWare& ware, const ICollage& a, const ICollage& b) {
+bool Touches(const Cells<IPlib>& plibs, const ICollage& a, const ICollage& b) {
     for (std::size_t k = 0; k < a.Count(); ++k) {
         IPlib* p = a.At(k);
         for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}}) {
-            Int2 q = p->Pos() + d;
-            auto& n = ware.GetPlib(q.x, q.y);
-            if (n && n->Graph() == &b && p->CanGlue(n.get())) return true;
+            auto* n = plibs.At(p->Pos() + d);
+            if (n && n->Graph() == &b && p->CanGlue(n)) return true;
         }
     }
     return false;
@@ -186,8 +201,8 @@ private:
         int counter = 0;
         while (true) {
             ForEachFlinging([](ICollage& c) { c.BeginSlide(); });
-            while (!CheckSlideOutGround() || !CheckSlideCrossGap()) {
-            }
+            StopSlideOutGround();
+            StopSlideCrossGap();
             ForEachFlinging([](ICollage& c) { c.Slide(); });
             ICollage* push = PostSlideProcess();
             if (push) {
@@ -211,7 +226,8 @@ private:
     // The sleeping group to push, or none when the step may commit.
     ICollage* PostSlideProcess() {
         while (true) {
-            if (!CheckBoundary() || !CheckSlideInGround()) continue;
+            StopBoundary();
+            StopSlideInGround();
             if (auto* push = FindOverlapUnpushedSleepCollage()) return push;
             if (!CheckOverlapping()) continue;
             ProcessSplit();
@@ -219,42 +235,43 @@ private:
         }
     }
 
-    // Stops the first flinging group with a failing Plib; false when one was stopped.
-    template <typename Fails> bool CheckEachPlib(Fails&& fails) {
+    // Stops every flinging group with a failing Plib, in order. Each of these tests reads only the
+    // group's own Plibs and the fixed grounds and gaps, so a stop changes no other group's answer:
+    // one pass stops the same groups in the same order as a scan restarted after each stop.
+    template <typename Fails> void StopEach(Fails&& fails) {
         for (auto* collage : mFlingable) {
             if (!collage->IsFlinging()) continue;
             for (std::size_t i = 0; i < collage->Count(); ++i) {
                 if (fails(*collage->At(i))) {
                     Tools::CollageEx::RollbackSlideThenEndFling(*collage);
-                    return false;
+                    break;
                 }
             }
         }
-        return true;
     }
 
-    bool CheckSlideOutGround() {
-        return CheckEachPlib([&](IPlib& p) {
-            auto& ground = mGrounds.Get(p.Pos().x, p.Pos().y);
+    void StopSlideOutGround() {
+        StopEach([&](IPlib& p) {
+            auto* ground = mGrounds.At(p.Pos());
             return !ground || !ground->CanSlideOut(mDirection, p);
         });
     }
 
-    bool CheckSlideCrossGap() {
-        return CheckEachPlib([&](IPlib& p) {
+    void StopSlideCrossGap() {
+        StopEach([&](IPlib& p) {
             Int2 gap = Tools::GapEx::GetGapPosBetweenTiles(p.Pos(), p.Pos() + mDirection);
-            auto& piece = mGaps.Get(gap.x, gap.y);
+            auto* piece = mGaps.At(gap);
             return piece && !piece->CanSlideCross();
         });
     }
 
-    bool CheckBoundary() {
-        return CheckEachPlib([&](IPlib& p) { return !Inside(p.Pos()); });
+    void StopBoundary() {
+        StopEach([&](IPlib& p) { return !Inside(p.Pos()); });
     }
 
-    bool CheckSlideInGround() {
-        return CheckEachPlib([&](IPlib& p) {
-            auto& ground = mGrounds.Get(p.Pos().x, p.Pos().y);
+    void StopSlideInGround() {
+        StopEach([&](IPlib& p) {
+            auto* ground = mGrounds.At(p.Pos());
             return !ground || !ground->CanSlideIn(mDirection);
         });
     }
@@ -335,18 +352,22 @@ private:
         }
     }
 
+    // Groups that span no neighbouring cells cannot touch, so the span test only skips answers of no.
     void WakeUp() {
-        std::vector<ICollage*> awake;
+        Groups awake;
+        Groups sleeping;
         for (auto& collage : mCollages)
-            if (collage->IsActive()) awake.push_back(collage.get());
-        for (auto* a : awake)
-            for (auto* s : mSleeping)
-                if (FruitOf(*a) == FruitOf(*s) && Touches(mWare, *a, *s)) s->Wakeup();
+            if (collage->IsActive()) awake.Add(collage);
+        for (auto* s : mSleeping) sleeping.Add(std::shared_ptr<ICollage>(s->SharedGraph(), s));
+        Cells<IPlib> plibs(*mWare.Plibs());
+        for (auto& a : awake.entries)
+            for (auto& s : sleeping.entries)
+                if (a.fruit == s.fruit && Groups::Near(a, s) && Touches(plibs, *a.collage, *s.collage)) s.collage->Wakeup();
     }
 
     Ware& mWare;
-    const Collections::IArea<IGround>& mGrounds;
-    const Collections::IArea<IGap>& mGaps;
+    Cells<IGround> mGrounds;  // the layers keep their cells through the swipe
+    Cells<IGap> mGaps;
     Int2 mDirection;
     std::vector<std::shared_ptr<ICollage>> mCollages;  // keeps every group of the swipe alive
     std::vector<std::shared_ptr<ICollage>> mSplitOff;
@@ -424,8 +445,9 @@ void Plate::MergeCollages() {
         else if (collage->IsSleep()) asleep.Add(collage);
     }
     // The cells beside a group's Plibs tell its neighbours only while every member stands in the layer.
+    Cells<IPlib> plibs(*Plibs());
     auto canAnnex = [&](const ICollage& a, const ICollage& b) {
-        return candidates.onLayer ? Touches(*this, a, b) : a.CanAnnex(&b);
+        return candidates.onLayer ? Touches(plibs, a, b) : a.CanAnnex(&b);
     };
     // A group keeps its first member, and so its fruit, until it is annexed and empty; an annex
     // widens the span of the group that takes the other in.

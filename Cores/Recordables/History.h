@@ -34,6 +34,16 @@ public:
         else mRuns.push_back({turn, turn, std::move(item)});
     }
 
+    // Stores the current turn's record again under turn, as Record(turn, Get(Turn())) does; when
+    // turn follows the last stored one, which is current, that only lengthens the last run.
+    void Repeat(int turn) {
+        if (!mRuns.empty() && mTurn == mRuns.back().last && turn == mTurn + 1) {
+            mRuns.back().last = mTurn = turn;
+            return;
+        }
+        Record(turn, TRecord(Get(mTurn)));
+    }
+
     const TRecord& Goto(int turn) {
         const TRecord& record = Get(turn);
         mTurn = turn;

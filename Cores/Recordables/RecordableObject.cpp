@@ -16,13 +16,13 @@ void RecordableObject::Record(int turn) {
     }
     // A second visit in the same walk stores nothing, so its snapshot is not even made.
     if (mHistory->Turn() != turn) {
-        std::shared_ptr<IRecordable> snapshot;
-        if (!mHistory->Empty() && IsUnchangedSince(*mHistory->Get(mHistory->Turn()))) snapshot = mHistory->Get(mHistory->Turn());
-        if (!snapshot) {
-            snapshot = Backup();
+        if (!mHistory->Empty() && IsUnchangedSince(*mHistory->Get(mHistory->Turn()))) {
+            mHistory->Repeat(turn);
+        } else {
+            auto snapshot = Backup();
             Change(*this, *snapshot);
+            mHistory->Record(turn, std::move(snapshot));
         }
-        mHistory->Record(turn, std::move(snapshot));
     }
     NotifyChange(turn - 1, turn);
     GetNestingRecordables([turn](IRecordable* nested) {
