@@ -11,6 +11,7 @@
 #include "Cores/Models/Game.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PlateSketch.h"
+#include "tests/Support/RandomBoard.h"
 
 using namespace Cores::Models;
 using namespace TestSupport;
@@ -171,34 +172,9 @@ TEST(RandomPlay, SwipesGiveTheResultsOfThePlainScans) {
     auto mix = [&](std::uint64_t v) { hash = hash * 1000003u ^ v; };
     const Int2 directions[] = {Up, Right, Down, Left};
     for (int trial = 0; trial < 200; ++trial) {
-        int w = 3 + pick(6), h = 3 + pick(6);
-        auto plate = Plate::Blank(w, h);
-        std::vector<std::shared_ptr<IPlib>> plibs;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                int r = pick(10);
-                if (r == 0) plate->InsertGround(x, y, Floor::HSlip());
-                else if (r == 1) plate->InsertGround(x, y, Floor::VSlip());
-                else if (r < 4) plate->InsertGround(x, y, Floor::Slip());
-                else if (r == 4) plate->InsertGround(x, y, Block::Create());
-            }
-        }
-        for (int i = pick(8); i > 0; --i) {
-            int gx = pick(2 * w + 1), gy = pick(2 * h + 1);
-            if (gx % 2 == 1 && gy % 2 == 1) continue;
-            if (gx % 2 == 0 && gy % 2 == 0) plate->InsertGap(gx, gy, Needle::Normal());
-            else plate->InsertGap(gx, gy, Blade::Normal());
-        }
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (pick(7) == 0) plate->InsertLand(x, y, Land::Normal(EFruit(pick(2))));
-                if (dynamic_cast<IBlock*>(plate->GetGround(x, y).get()) || pick(2) != 0) continue;
-                auto fruit = EFruit(pick(3));
-                auto plib = pick(3) == 0 ? Plib::Sleep(fruit) : Plib::Normal(fruit);
-                plibs.push_back(plib);
-                plate->InsertPlib(x, y, plib);
-            }
-        }
+        auto board = MakeRandomBoard(rng, {3, 6, 8, 7});
+        auto& plate = board.plate;
+        auto& plibs = board.plibs;
         plate->Record();
         for (int s = 0; s < 12 && plate->State() == IPlate::EState::Active; ++s) {
             mix(plate->Swipe(directions[pick(4)]));

@@ -13,6 +13,7 @@
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/RandomBoard.h"
 
 using namespace Cores::Models;
 
@@ -71,34 +72,9 @@ TEST(SwipeNotices, KeepTheirOrderAndCountThroughSwipesAndRecords) {
     const Int2 directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     Notices notices;
     for (int trial = 0; trial < 120; ++trial) {
-        int w = 4 + pick(7), h = 4 + pick(7);
-        auto plate = Plate::Blank(w, h);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                int r = pick(10);
-                if (r == 0) plate->InsertGround(x, y, Floor::HSlip());
-                else if (r == 1) plate->InsertGround(x, y, Floor::VSlip());
-                else if (r < 4) plate->InsertGround(x, y, Floor::Slip());
-                else if (r == 4) plate->InsertGround(x, y, Block::Create());
-            }
-        }
-        for (int i = pick(10); i > 0; --i) {
-            int gx = pick(2 * w + 1), gy = pick(2 * h + 1);
-            if (gx % 2 == 1 && gy % 2 == 1) continue;
-            if (gx % 2 == 0 && gy % 2 == 0) plate->InsertGap(gx, gy, Needle::Normal());
-            else plate->InsertGap(gx, gy, Blade::Normal());
-        }
-        std::vector<std::shared_ptr<IPlib>> plibs;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (pick(8) == 0) plate->InsertLand(x, y, Land::Normal(EFruit(pick(2))));
-                if (dynamic_cast<IBlock*>(plate->GetGround(x, y).get()) || pick(2) != 0) continue;
-                auto fruit = EFruit(pick(3));
-                auto plib = pick(3) == 0 ? Plib::Sleep(fruit) : Plib::Normal(fruit);
-                plibs.push_back(plib);
-                plate->InsertPlib(x, y, plib);
-            }
-        }
+        auto built = TestSupport::MakeRandomBoard(rng, {4, 7, 10, 8});
+        auto& plate = built.plate;
+        auto& plibs = built.plibs;
         plate->Record();  // the first turn has no turn before it to name
         std::vector<std::unique_ptr<PlibEar>> ears;
         for (auto& plib : plibs) {
