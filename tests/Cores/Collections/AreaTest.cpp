@@ -6,6 +6,7 @@
 #include "Cores/Collections/Area.h"
 #include "Cores/Collections/Placement.h"
 #include "TovikCores/Tools/Errors.h"
+#include "tests/Support/ErrorMessage.h"
 
 using namespace Cores;
 using namespace Cores::Collections;
@@ -15,6 +16,8 @@ using TovikCores::Tools::InvalidCastError;
 using TovikCores::Tools::InvalidOperationError;
 
 namespace {
+
+using TestSupport::Message;
 
 std::vector<std::string>* gLog = nullptr;
 
@@ -83,15 +86,6 @@ protected:
     std::shared_ptr<IRink<IMovement>> rink = Rink<IMovement>::Create(1, 1);
     AreaLog observer;
 };
-
-std::string Message(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 }  // namespace
 

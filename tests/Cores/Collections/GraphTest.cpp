@@ -7,6 +7,7 @@
 #include "Cores/Collections/Graph.h"
 #include "Cores/Collections/Placement.h"
 #include "TovikCores/Tools/Errors.h"
+#include "tests/Support/ErrorMessage.h"
 
 using namespace Cores;
 using namespace Cores::Collections;
@@ -14,6 +15,8 @@ using TovikCores::Tools::InvalidDataError;
 using TovikCores::Tools::InvalidOperationError;
 
 namespace {
+
+using TestSupport::Message;
 
 class Bead;
 
@@ -96,15 +99,6 @@ protected:
     }
     std::set<std::pair<int, int>> walls;
 };
-
-std::string Message(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 }  // namespace
 
