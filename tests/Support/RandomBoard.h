@@ -19,18 +19,20 @@ struct RandomBoardShape {
     int sideSpan;
     int knifeTries;  // up to this many knives, at random gap cells
     int landOdds;    // a land on one tile in landOdds
+    int plibOdds;    // a Plib on one free tile in plibOdds
 };
 
 struct RandomBoard {
     std::shared_ptr<Cores::Models::IPlate> plate;
     std::vector<std::shared_ptr<Cores::Models::IPlib>> plibs;  // in insertion order
+    std::vector<std::shared_ptr<Cores::Models::ILand>> lands;  // in insertion order
 };
 
 inline RandomBoard MakeRandomBoard(std::mt19937& rng, const RandomBoardShape& shape) {
     using namespace Cores::Models;
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     int w = shape.minSide + pick(shape.sideSpan), h = shape.minSide + pick(shape.sideSpan);
-    RandomBoard board{Plate::Blank(w, h), {}};
+    RandomBoard board{Plate::Blank(w, h), {}, {}};
     auto& plate = board.plate;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -49,8 +51,12 @@ inline RandomBoard MakeRandomBoard(std::mt19937& rng, const RandomBoardShape& sh
     }
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (pick(shape.landOdds) == 0) plate->InsertLand(x, y, Land::Normal(EFruit(pick(2))));
-            if (dynamic_cast<IBlock*>(plate->GetGround(x, y).get()) || pick(2) != 0) continue;
+            if (pick(shape.landOdds) == 0) {
+                auto land = Land::Normal(EFruit(pick(2)));
+                board.lands.push_back(land);
+                plate->InsertLand(x, y, land);
+            }
+            if (dynamic_cast<IBlock*>(plate->GetGround(x, y).get()) || pick(shape.plibOdds) != 0) continue;
             auto fruit = EFruit(pick(3));
             auto plib = pick(3) == 0 ? Plib::Sleep(fruit) : Plib::Normal(fruit);
             board.plibs.push_back(plib);

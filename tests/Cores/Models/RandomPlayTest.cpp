@@ -62,40 +62,11 @@ BoardState Capture(const IPlate& plate, const std::vector<std::shared_ptr<IPlib>
 std::shared_ptr<IPlate> RandomPlate(std::mt19937& rng, std::vector<std::shared_ptr<IPlib>>& plibs,
                                     std::vector<std::shared_ptr<ILand>>& lands) {
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-    int w = 3 + pick(4), h = 3 + pick(4);
-    auto plate = Plate::Blank(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            switch (pick(10)) {
-                case 0: plate->InsertGround(x, y, Floor::HSlip()); break;
-                case 1: plate->InsertGround(x, y, Floor::VSlip()); break;
-                case 2:
-                case 3: plate->InsertGround(x, y, Floor::Slip()); break;
-                case 4: plate->InsertGround(x, y, Block::Create()); break;
-                default: break;
-            }
-        }
-    }
-    for (int i = pick(4); i > 0; --i) {
-        int gx = pick(2 * w + 1), gy = pick(2 * h + 1);
-        if (gx % 2 == 1 && gy % 2 == 1) continue;
-        if (gx % 2 == 0 && gy % 2 == 0) plate->InsertGap(gx, gy, Needle::Normal());
-        else plate->InsertGap(gx, gy, Blade::Normal());
-    }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (pick(6) == 0) {
-                auto land = Land::Normal(EFruit(pick(2)));
-                lands.push_back(land);
-                plate->InsertLand(x, y, land);
-            }
-            if (dynamic_cast<IBlock*>(plate->GetGround(x, y).get()) || pick(3) != 0) continue;
-            auto fruit = EFruit(pick(3));
-            auto plib = pick(3) == 0 ? Plib::Sleep(fruit) : Plib::Normal(fruit);
-            plibs.push_back(plib);
-            plate->InsertPlib(x, y, plib);
-        }
-    }
+    auto board = MakeRandomBoard(rng, {3, 4, 4, 6, 3});
+    plibs = board.plibs;
+    lands = board.lands;
+    auto& plate = board.plate;
+    int w = plate->Size().x, h = plate->Size().y;
     if (pick(4) == 0) plate->InsertProp(pick(w), pick(h), Teleport::Create("nowhere"));
     if (pick(4) == 0) plate->InsertProp(pick(w), pick(h), Exit::Create());
     return plate;
@@ -172,7 +143,7 @@ TEST(RandomPlay, SwipesGiveTheResultsOfThePlainScans) {
     auto mix = [&](std::uint64_t v) { hash = hash * 1000003u ^ v; };
     const Int2 directions[] = {Up, Right, Down, Left};
     for (int trial = 0; trial < 200; ++trial) {
-        auto board = MakeRandomBoard(rng, {3, 6, 8, 7});
+        auto board = MakeRandomBoard(rng, {3, 6, 8, 7, 2});
         auto& plate = board.plate;
         auto& plibs = board.plibs;
         plate->Record();

@@ -72,7 +72,7 @@ TEST(SwipeNotices, KeepTheirOrderAndCountThroughSwipesAndRecords) {
     const Int2 directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     Notices notices;
     for (int trial = 0; trial < 120; ++trial) {
-        auto built = TestSupport::MakeRandomBoard(rng, {4, 7, 10, 8});
+        auto built = TestSupport::MakeRandomBoard(rng, {4, 7, 10, 8, 2});
         auto& plate = built.plate;
         auto& plibs = built.plibs;
         plate->Record();  // the first turn has no turn before it to name
