@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Cores/Collections/IGraph.h"
@@ -110,13 +112,24 @@ public:
         As<Graph>(target).mNodes = As<Graph>(source).mNodes;
     }
 
-    void Join(TFragment* fragment) override {
+    void Join(TFragment* fragment) override { JoinAll({&fragment, 1}); }
+
+    // Joins the fragments in order, as a Join of each would, looking up the members by cell.
+    void JoinAll(std::span<TFragment* const> fragments) {
+        if (fragments.empty()) return;
         if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
-        if (Find(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
-        auto node = std::make_shared<OLNode>(fragment);
-        for (auto& existing : mNodes) existing->TryGlue(*node);
-        mNodes.push_back(std::move(node));
-        fragment->Joined(this);
+        Members members(mNodes, fragments.size());
+        for (auto* fragment : fragments) {
+            if (members.Has(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
+            auto node = std::make_shared<OLNode>(fragment);
+            // Only orthogonal neighbours can glue (gluing any other pair is refused), so the nodes
+            // that try are those on the four cells around the newcomer, each cell's in set order.
+            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}})
+                members.ForEachAt(node->Pos() + d, [&](OLNode& existing) { existing.TryGlue(*node); });
+            mNodes.push_back(std::move(node));
+            members.Add(mNodes.size() - 1);
+            fragment->Joined(this);
+        }
     }
 
     void Separate(TFragment* fragment) override {
@@ -162,38 +175,36 @@ public:
 
     std::vector<std::shared_ptr<IGraph>> Split() override {
         auto self = this->shared_from_this();
-        std::vector<std::vector<OLNode*>> parts;
-        std::unordered_set<OLNode*> remaining;
+        // Each part filled depth first from its first node, through the links up, down, left, right.
+        std::unordered_set<const OLNode*> remaining;
         for (auto& node : mNodes) remaining.insert(node.get());
-        std::function<void(OLNode&, std::vector<OLNode*>&)> fill = [&](OLNode& node, std::vector<OLNode*>& part) {
-            if (!remaining.erase(&node)) return;
-            part.push_back(&node);
-            node.ForEachNeighbor([&](OLNode& next) { fill(next, part); });
-        };
+        std::vector<std::vector<TFragment*>> parts;
+        std::vector<OLNode*> stack;
         for (auto& node : mNodes) {
             if (!remaining.count(node.get())) continue;
             parts.emplace_back();
-            fill(*node, parts.back());
+            stack.push_back(node.get());
+            while (!stack.empty()) {
+                OLNode* next = stack.back();
+                stack.pop_back();
+                if (!remaining.erase(next)) continue;
+                parts.back().push_back(next->content);
+                for (OLNode* linked : {next->right, next->left, next->down, next->up})
+                    if (linked) stack.push_back(linked);
+            }
         }
         if (parts.size() < 2) return {};
 
-        // Separating drops the nodes of the leaving parts, so keep their fragments.
-        std::unordered_set<OLNode*> kept(parts[0].begin(), parts[0].end());
-        std::vector<std::vector<TFragment*>> leavingParts;
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            leavingParts.emplace_back();
-            for (auto* node : parts[i]) leavingParts.back().push_back(node->content);
-        }
+        std::unordered_set<const TFragment*> kept(parts[0].begin(), parts[0].end());
         std::vector<TFragment*> leaving;
         for (auto& node : mNodes)
-            if (!kept.count(node.get())) leaving.push_back(node->content);
-        for (auto* fragment : leaving) Separate(fragment);
+            if (!kept.count(node->content)) leaving.push_back(node->content);
+        SeparateAll(leaving);
 
         std::vector<std::shared_ptr<IGraph>> result;
-        for (auto& part : leavingParts) {
-            auto graph = part[0]->GraphBase()->SharedGraph();
-            auto& typed = dynamic_cast<IGraphOf<TFragment>&>(*graph);
-            for (std::size_t k = 1; k < part.size(); ++k) typed.Join(part[k]);
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            auto graph = parts[i][0]->GraphBase()->SharedGraph();
+            dynamic_cast<Graph&>(*graph).JoinAll(std::span(parts[i]).subspan(1));
             result.push_back(std::move(graph));
         }
         return result;
@@ -206,7 +217,7 @@ public:
         std::vector<TFragment*> fragments;
         for (std::size_t i = 0; i < typed.Count(); ++i) fragments.push_back(typed.At(i));
         other->Dissolve();
-        for (auto* fragment : fragments) Join(fragment);
+        JoinAll(fragments);
         mSubjectDelegate.NotifyObserver([&](GraphUpdater& updater) { updater.OnAnnex(other); });
     }
 
@@ -214,7 +225,7 @@ public:
         auto self = this->shared_from_this();
         std::vector<TFragment*> fragments;
         for (auto& node : mNodes) fragments.push_back(node->content);
-        for (auto* fragment : fragments) Separate(fragment);
+        SeparateAll(fragments);
         mSubjectDelegate.NotifyObserver([](GraphUpdater& updater) { updater.OnDissolve(); });
     }
 
@@ -290,6 +301,53 @@ protected:
     }
 
 private:
+    // The members of a graph by fragment and by cell, for the nodes given and those added after.
+    class Members {
+    public:
+        Members(const std::vector<std::shared_ptr<OLNode>>& nodes, std::size_t more) : mNodes(nodes) {
+            mFragments.reserve(nodes.size() + more);
+            mFirstAt.reserve(nodes.size() + more);
+            for (std::size_t i = 0; i < nodes.size(); ++i) Add(i);
+        }
+        bool Has(const TFragment* fragment) const { return mFragments.count(fragment) != 0; }
+        // Node i of the graph's nodes joins the index.
+        void Add(std::size_t i) {
+            mFragments.insert(mNodes[i]->content);
+            mNextAt.push_back(kNone);
+            auto [first, fresh] = mFirstAt.insert({Key(mNodes[i]->Pos()), i});
+            if (fresh) return;
+            std::size_t last = first->second;
+            while (mNextAt[last] != kNone) last = mNextAt[last];
+            mNextAt[last] = i;
+        }
+        template <typename F> void ForEachAt(Int2 pos, F&& visit) const {
+            auto it = mFirstAt.find(Key(pos));
+            for (std::size_t i = it == mFirstAt.end() ? kNone : it->second; i != kNone; i = mNextAt[i]) visit(*mNodes[i]);
+        }
+
+    private:
+        static constexpr std::size_t kNone = std::size_t(-1);
+        static std::int64_t Key(Int2 p) { return std::int64_t(p.x) << 32 | std::uint32_t(p.y); }
+        const std::vector<std::shared_ptr<OLNode>>& mNodes;
+        std::unordered_set<const TFragment*> mFragments;
+        std::unordered_map<std::int64_t, std::size_t> mFirstAt;  // the first node on each cell, in set order
+        std::vector<std::size_t> mNextAt;                        // the next node on the same cell
+    };
+
+    // Separates each fragment, in order, as Separate does; their nodes leave together afterwards.
+    void SeparateAll(const std::vector<TFragment*>& fragments) {
+        auto self = this->shared_from_this();
+        std::unordered_set<const TFragment*> leaving(fragments.begin(), fragments.end());
+        std::size_t members = 0;
+        for (auto& node : mNodes) members += leaving.count(node->content);
+        if (members != leaving.size()) throw TovikCores::Tools::InvalidOperationError("mPlibSets has not plib.");
+        for (auto* fragment : fragments) {
+            fragment->Separated(this);
+            fragment->Separated(this);
+        }
+        std::erase_if(mNodes, [&](auto& node) { return leaving.count(node->content) != 0; });
+    }
+
     static const IGraphOf<TFragment>& Typed(const IGraph& other) {
         auto* typed = dynamic_cast<const IGraphOf<TFragment>*>(&other);
         if (!typed) throw TovikCores::Tools::InvalidCastError();

@@ -42,7 +42,7 @@ public:
     void SetPaired() override;
 
     void BeginFling(Int2 direction) override;
-    bool IsFlinging() const override { return mFlingOperate != nullptr; }
+    bool IsFlinging() const override { return mFlinging; }
     void EndFling() override;
     bool IsSlidedInFlinging() const override;
     void BeginSlide() override;
@@ -72,8 +72,11 @@ private:
         for (std::size_t i = 0; i < Count(); ++i) f(*At(i));
     }
 
-    std::shared_ptr<FlingOperate> mFlingOperate;
-    std::shared_ptr<SlideOperate> mSlideOperate;
+    // The open fling and step; the fling's record is made when it ends, and only for observers.
+    bool mFlinging = false;
+    bool mSliding = false;
+    Int2 mFlingDirection;
+    std::size_t mSteps = 0;  // committed in the open fling
     Observers::SubjectDelegate<CollageUpdater> mSubjectDelegate;
 };
 

@@ -73,74 +73,86 @@ void Plib::Deglued(Int2 direction, Collections::INeighborhood*) {
 }
 
 void Plib::RequireFling() const {
-    if (!mFlingOperate) throw InvalidOperationError();
+    if (!mFlinging) throw InvalidOperationError();
 }
 
 void Plib::RequireSlide() const {
     RequireFling();
-    if (!mSlideOperate) throw InvalidOperationError();
+    if (!mSliding) throw InvalidOperationError();
 }
 
 void Plib::BeginFling(Int2 direction) {
-    if (mFlingOperate) throw InvalidOperationError();
-    mFlingOperate = std::make_shared<FlingOperate>();
-    mFlingOperate->Direction = direction;
+    if (mFlinging) throw InvalidOperationError();
+    mFlinging = true;
+    mFlingDirection = direction;
 }
 
 void Plib::EndFling() {
     RequireFling();
-    auto fling = std::move(mFlingOperate);
-    mFlingOperate = nullptr;
-    if (fling->SlideOperates.empty()) return;
-    std::shared_ptr<StateMachines::IOperate> record = fling;
-    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnFlung(record); });
+    mFlinging = false;
+    if (mSteps.empty()) return;
+    if (!mSubjectDelegate.Empty()) {
+        auto fling = std::make_shared<FlingOperate>();
+        fling->Direction = mFlingDirection;
+        for (auto& step : mSteps) {
+            auto slide = std::make_shared<SlideOperate>();
+            slide->Direction = mFlingDirection;
+            slide->Backup = Copy();
+            Change(*this, *slide->Backup);
+            slide->Backup->SetPos(step.pos);
+            slide->Backup->mState = step.state;
+            slide->Backup->mGlues = step.glues;
+            slide->Backup->mGraph = step.graph;
+            fling->SlideOperates.push_back(std::move(slide));
+        }
+        std::shared_ptr<StateMachines::IOperate> record = fling;
+        mSteps.clear();
+        mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnFlung(record); });
+    }
+    mSteps.clear();
 }
 
 bool Plib::IsSlidedInFlinging() const {
     RequireFling();
-    return !mFlingOperate->SlideOperates.empty();
+    return !mSteps.empty();
 }
 
 void Plib::BeginSlide() {
     RequireFling();
-    if (mSlideOperate) throw InvalidOperationError();
-    auto slide = mSpareSlide ? std::move(mSpareSlide) : std::make_shared<SlideOperate>();
-    mSpareSlide = nullptr;
-    slide->Direction = mFlingOperate->Direction;
-    if (!slide->Backup) slide->Backup = Copy();
-    Change(*this, *slide->Backup);
-    mSlideOperate = std::move(slide);
+    if (mSliding) throw InvalidOperationError();
+    mSliding = true;
+    mOpenStep = {Pos(), mState, mGlues, mGraph};
 }
 
 void Plib::Slide() {
     RequireSlide();
-    SetPos(Pos() + mFlingOperate->Direction);
+    SetPos(Pos() + mFlingDirection);
 }
 
 void Plib::RollbackSlide() {
     RequireSlide();
-    auto slide = std::move(mSlideOperate);
-    mSlideOperate = nullptr;
-    Change(*slide->Backup, *this);
-    mSpareSlide = std::move(slide);
+    mSliding = false;
+    SetPos(mOpenStep.pos);
+    mState = mOpenStep.state;
+    mGlues = mOpenStep.glues;
+    mGraph = std::move(mOpenStep.graph);
 }
 
 void Plib::CommitSlide() {
     RequireSlide();
-    auto slide = std::move(mSlideOperate);
-    mSlideOperate = nullptr;
-    mFlingOperate->SlideOperates.push_back(slide);
+    mSliding = false;
+    mSteps.push_back(std::move(mOpenStep));
     // On a board the layer is its Plibs layer; anywhere else ask the layer what it is.
     Collections::IRink<IPlib>* rink = nullptr;
     if (mWare && static_cast<Collections::IAreaBase*>(mWare->Plibs().get()) == Area()) rink = mWare->Plibs().get();
     else rink = dynamic_cast<Collections::IRink<IPlib>*>(Area());
     if (!rink) throw TovikCores::Tools::InvalidCastError();
-    rink->Move(slide->Backup->Pos(), Pos(), shared_from_this());
+    rink->Move(mSteps.back().pos, Pos(), shared_from_this());
 }
 
 Int2 Plib::GetSlideDirection() const {
-    if (!mSlideOperate) throw InvalidOperationError();
-    return mSlideOperate->Direction;
+    if (!mSliding) throw InvalidOperationError();
+    return mFlingDirection;
 }
 
 void Plib::AddObserver(Observers::IObserver<PlibUpdater>* observer) {

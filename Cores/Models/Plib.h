@@ -56,7 +56,7 @@ public:
     EGum Gum() const override { return mGum; }
 
     void BeginFling(Int2 direction) override;
-    bool IsFlinging() const override { return mFlingOperate != nullptr; }
+    bool IsFlinging() const override { return mFlinging; }
     void EndFling() override;
     bool IsSlidedInFlinging() const override;
     void BeginSlide() override;
@@ -73,6 +73,14 @@ protected:
     bool IsUnchangedSince(Recordables::IRecordable& snapshot) override;
 
 private:
+    // What a step opened on: what a rollback brings back and what the step's record backs up.
+    struct Step {
+        Int2 pos;
+        EState state;
+        Collections::Glues glues;
+        std::shared_ptr<ICollage> graph;
+    };
+
     static std::shared_ptr<Plib> Make(EFruit fruit, EState state);
     Plib(EFruit fruit, EGum gum, EState state);
     Plib(const Plib& source);
@@ -87,9 +95,12 @@ private:
     Collections::Glues mGlues;
     EFruit mFruit = EFruit::Fruit0;
     EGum mGum = EGum::Gum4;
-    std::shared_ptr<FlingOperate> mFlingOperate;
-    std::shared_ptr<SlideOperate> mSlideOperate;
-    std::shared_ptr<SlideOperate> mSpareSlide;  // the last rolled-back step, reused by the next one
+    // The open fling and step. Their records are made when the fling ends, and only for observers.
+    bool mFlinging = false;
+    bool mSliding = false;
+    Int2 mFlingDirection;
+    std::vector<Step> mSteps;  // the committed steps of the open fling
+    Step mOpenStep;
     Observers::SubjectDelegate<PlibUpdater> mSubjectDelegate;
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 // Every notice a Plib hears during a swipe, in order.
 struct Heard : Cores::Observers::IObserver<PlibUpdater>, PlibUpdater {
-    Heard(std::vector<int>& out, int id) : notices(out), name(id) {}
+    Heard(std::vector<int>& out, int id, const IPlib& heard) : notices(out), name(id), plib(heard) {}
     PlibUpdater* Updater() override { return this; }
     void Add(std::initializer_list<int> values) { notices.insert(notices.end(), values); }
     void OnMoved(Cores::Collections::IRinkBase*, Int2 start, Int2 end) override { Add({name, 1, start.x, start.y, end.x, end.y}); }
@@ -29,10 +29,16 @@ struct Heard : Cores::Observers::IObserver<PlibUpdater>, PlibUpdater {
     void OnFlung(const std::shared_ptr<Cores::StateMachines::IOperate>& operate) override {
         auto& fling = dynamic_cast<Plib::FlingOperate&>(*operate);
         Add({name, 4, fling.Direction.x, fling.Direction.y});
-        for (auto& slide : fling.SlideOperates) Add({slide->Direction.x, slide->Direction.y, slide->Backup->Pos().x, slide->Backup->Pos().y});
+        for (auto& slide : fling.SlideOperates) {
+            auto& was = *slide->Backup;
+            auto glues = was.Glues();
+            Add({slide->Direction.x, slide->Direction.y, was.Pos().x, was.Pos().y, int(was.State()), glues.up, glues.down,
+                 glues.left, glues.right, int(was.Fruit()), was.Area() == plib.Area(), was.Graph() == plib.Graph()});
+        }
     }
     std::vector<int>& notices;
     int name;
+    const IPlib& plib;
 };
 
 struct Triggers : Cores::Observers::IObserver<PlateUpdater>, PlateUpdater {
@@ -50,7 +56,7 @@ struct Twin {
     std::vector<std::unique_ptr<Heard>> ears;
     void Listen() {
         for (auto& plib : board.plibs) {
-            ears.push_back(std::make_unique<Heard>(notices, int(ears.size())));
+            ears.push_back(std::make_unique<Heard>(notices, int(ears.size()), *plib));
             plib->AddObserver(ears.back().get());
         }
     }
