@@ -114,22 +114,12 @@ public:
 
     void Join(TFragment* fragment) override { JoinAll({&fragment, 1}); }
 
-    // Joins the fragments in order, as a Join of each would, looking up the members by cell.
+    // Joins the fragments in order, as a Join of each would.
     void JoinAll(std::span<TFragment* const> fragments) {
-        if (fragments.empty()) return;
-        if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
-        Members members(mNodes, fragments.size());
-        for (auto* fragment : fragments) {
-            if (members.Has(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
-            auto node = std::make_shared<OLNode>(fragment);
-            // Only orthogonal neighbours can glue (gluing any other pair is refused), so the nodes
-            // that try are those on the four cells around the newcomer, each cell's in set order.
-            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}})
-                members.ForEachAt(node->Pos() + d, [&](OLNode& existing) { existing.TryGlue(*node); });
-            mNodes.push_back(std::move(node));
-            members.Add(mNodes.size() - 1);
-            fragment->Joined(this);
-        }
+        std::vector<std::shared_ptr<OLNode>> nodes;
+        nodes.reserve(fragments.size());
+        for (auto* fragment : fragments) nodes.push_back(std::make_shared<OLNode>(fragment));
+        Adopt(std::move(nodes));
     }
 
     void Separate(TFragment* fragment) override {
@@ -195,29 +185,41 @@ public:
         }
         if (parts.size() < 2) return {};
 
+        // The parts that leave keep their nodes: the first one's stands in for the node of the graph
+        // that its fragment takes when it is separated.
         std::unordered_set<const TFragment*> kept(parts[0].begin(), parts[0].end());
         std::vector<TFragment*> leaving;
-        for (auto& node : mNodes)
-            if (!kept.count(node->content)) leaving.push_back(node->content);
+        std::unordered_map<const TFragment*, std::shared_ptr<OLNode>> nodes;
+        for (auto& node : mNodes) {
+            if (kept.count(node->content)) continue;
+            leaving.push_back(node->content);
+            nodes[node->content] = node;
+        }
         SeparateAll(leaving);
 
         std::vector<std::shared_ptr<IGraph>> result;
         for (std::size_t i = 1; i < parts.size(); ++i) {
             auto graph = parts[i][0]->GraphBase()->SharedGraph();
-            dynamic_cast<Graph&>(*graph).JoinAll(std::span(parts[i]).subspan(1));
+            auto& typed = dynamic_cast<Graph&>(*graph);
+            typed.mNodes[0] = Unlinked(nodes[parts[i][0]]);
+            std::vector<std::shared_ptr<OLNode>> rest;
+            for (std::size_t k = 1; k < parts[i].size(); ++k) rest.push_back(nodes[parts[i][k]]);
+            typed.Adopt(std::move(rest));
             result.push_back(std::move(graph));
         }
         return result;
     }
 
+    // The members of other join with the nodes they had there.
     void Annex(IGraph* other) override {
         auto self = this->shared_from_this();
         auto keepOther = other->SharedGraph();
-        auto& typed = Typed(*other);
-        std::vector<TFragment*> fragments;
-        for (std::size_t i = 0; i < typed.Count(); ++i) fragments.push_back(typed.At(i));
+        Typed(*other);
+        auto* graph = dynamic_cast<Graph*>(other);
+        if (!graph) throw TovikCores::Tools::InvalidCastError();
+        auto nodes = graph->mNodes;
         other->Dissolve();
-        JoinAll(fragments);
+        Adopt(std::move(nodes));
         mSubjectDelegate.NotifyObserver([&](GraphUpdater& updater) { updater.OnAnnex(other); });
     }
 
@@ -333,6 +335,30 @@ private:
         std::unordered_map<std::int64_t, std::size_t> mFirstAt;  // the first node on each cell, in set order
         std::vector<std::size_t> mNextAt;                        // the next node on the same cell
     };
+
+    // Joins the fragments of the nodes in order, as a Join of each would, each in the node given,
+    // whose links are cleared first.
+    void Adopt(std::vector<std::shared_ptr<OLNode>> nodes) {
+        if (nodes.empty()) return;
+        if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
+        Members members(mNodes, nodes.size());
+        for (auto& node : nodes) {
+            TFragment* fragment = node->content;
+            if (members.Has(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
+            Unlinked(node);
+            // Only orthogonal neighbours can glue (gluing any other pair is refused), so the nodes
+            // that try are those on the four cells around the newcomer, each cell's in set order.
+            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}})
+                members.ForEachAt(node->Pos() + d, [&](OLNode& existing) { existing.TryGlue(*node); });
+            mNodes.push_back(std::move(node));
+            members.Add(mNodes.size() - 1);
+            fragment->Joined(this);
+        }
+    }
+    static const std::shared_ptr<OLNode>& Unlinked(const std::shared_ptr<OLNode>& node) {
+        node->up = node->down = node->left = node->right = nullptr;
+        return node;
+    }
 
     // Separates each fragment, in order, as Separate does; their nodes leave together afterwards.
     void SeparateAll(const std::vector<TFragment*>& fragments) {

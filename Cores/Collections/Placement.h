@@ -29,6 +29,7 @@ protected:
     Placement(const Placement& source) : IRecordable(), IPlacement(), RecordableObject(source), mArea(source.mArea) {}
 
     void SetPos(Int2 pos) { mPos = pos; }
+    void SetArea(IAreaBase* area) { mArea = area; }
 
     void AddPlacementObserver(Observers::IObserverBase* observer) {
         AddRecordableObserver(observer);

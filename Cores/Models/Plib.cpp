@@ -1,5 +1,7 @@
 #include "Cores/Models/Plib.h"
 
+#include <algorithm>
+
 #include "Cores/Models/Collage.h"
 #include "Cores/Models/IWare.h"
 #include "Cores/Tools/WareEx.h"
@@ -33,11 +35,67 @@ void Plib::Change(Recordables::IRecordable& source, Recordables::IRecordable& ta
     to.mGum = from.mGum;
 }
 
-bool Plib::IsUnchangedSince(Recordables::IRecordable& snapshot) {
-    auto& other = As<Plib>(snapshot);
-    return Pos() == other.Pos() && mState == other.mState && mGraph == other.mGraph && mGlues == other.mGlues &&
-           mFruit == other.mFruit && mGum == other.mGum;
-}
+// The states in sixteen bytes each: the cell, the glues, the state and the Plib's group and layer,
+// which change seldom and are kept once for every run of states that share them.
+class Plib::Store final : public Recordables::RecordStore {
+public:
+    std::uint32_t Add(Recordables::RecordableObject& object) override {
+        auto& plib = static_cast<Plib&>(object);
+        if (mParts.empty() || mParts.back().graph != plib.mGraph || mParts.back().area != plib.Area())
+            mParts.push_back({plib.mGraph, plib.Area()});
+        mStates.push_back({plib.Pos(), plib.mGlues, std::uint32_t(mParts.size() - 1) << 2 | std::uint32_t(plib.mState)});
+        return std::uint32_t(mStates.size() - 1);
+    }
+    void Truncate(std::uint32_t index) override {
+        mStates.resize(index);
+        mParts.resize(index ? PartOf(mStates.back()) + 1 : 0);
+        std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+    }
+    bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
+        auto& plib = static_cast<Plib&>(object);
+        auto& state = mStates[index];
+        return plib.Pos() == state.pos && plib.mState == StateOf(state) && plib.mGlues == state.glues &&
+               plib.mGraph == mParts[PartOf(state)].graph;
+    }
+    void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
+        auto& plib = static_cast<Plib&>(object);
+        auto& state = mStates[index];
+        plib.SetPos(state.pos);
+        plib.mState = StateOf(state);
+        plib.mGlues = state.glues;
+        plib.mGraph = mParts[PartOf(state)].graph;
+    }
+    Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
+                                   [](auto& made, std::uint32_t i) { return made.first < i; });
+        if (it != mSnapshots.end() && it->first == index) return it->second.get();
+        auto& plib = static_cast<Plib&>(owner);
+        auto snapshot = plib.Copy();
+        plib.Change(plib, *snapshot);
+        snapshot->SetArea(mParts[PartOf(mStates[index])].area);
+        Restore(index, *snapshot);
+        return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+    }
+
+private:
+    struct State {
+        Int2 pos;
+        Collections::Glues glues;
+        std::uint32_t partAndState;
+    };
+    struct Part {
+        std::shared_ptr<ICollage> graph;
+        Collections::IAreaBase* area;  // the layer the snapshot refers to; not owned
+    };
+    static std::uint32_t PartOf(const State& state) { return state.partAndState >> 2; }
+    static EState StateOf(const State& state) { return EState(state.partAndState & 3); }
+
+    std::vector<State> mStates;
+    std::vector<Part> mParts;
+    std::vector<std::pair<std::uint32_t, std::shared_ptr<Plib>>> mSnapshots;  // those made, by index
+};
+
+std::unique_ptr<Recordables::RecordStore> Plib::MakeStore() { return std::make_unique<Store>(); }
 
 void Plib::Moved(Int2 start, Int2 end) {
     SetPos(end);

@@ -70,9 +70,11 @@ public:
     void NotifyObserver(const std::function<void(PlibUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
 protected:
-    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override;
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override;
 
 private:
+    class Store;
+
     // What a step opened on: what a rollback brings back and what the step's record backs up.
     struct Step {
         Int2 pos;

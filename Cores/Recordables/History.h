@@ -1,7 +1,7 @@
 #pragma once
-// Snapshots of one object, one per stored turn, turns ascending.
+// The records of one object, one per stored turn, turns ascending.
 //
-// Consecutive turns that store the same snapshot share one entry, so an object that does not
+// Consecutive turns that store the same record share one entry, so an object that does not
 // change costs nothing per turn.
 
 #include <algorithm>
@@ -25,23 +25,25 @@ public:
     }
 
     // Stores item under turn, dropping every stored turn at or above it; nothing when turn is current.
-    void Record(int turn, TRecord item) {
-        if (turn == mTurn) return;
+    // Answers whether a stored run of turns was dropped.
+    bool Record(int turn, TRecord item) {
+        if (turn == mTurn) return false;
         mTurn = turn;
-        while (!mRuns.empty() && mRuns.back().first >= turn) mRuns.pop_back();
-        if (!mRuns.empty() && mRuns.back().last >= turn) mRuns.back().last = turn - 1;
+        bool dropped = Drop(turn);
         if (!mRuns.empty() && mRuns.back().last == turn - 1 && mRuns.back().record == item) mRuns.back().last = turn;
         else mRuns.push_back({turn, turn, std::move(item)});
+        return dropped;
     }
 
-    // Stores the current turn's record again under turn, as Record(turn, Get(Turn())) does; when
-    // turn follows the last stored one, which is current, that only lengthens the last run.
-    void Repeat(int turn) {
-        if (!mRuns.empty() && mTurn == mRuns.back().last && turn == mTurn + 1) {
-            mRuns.back().last = mTurn = turn;
-            return;
+    // Forgets every stored turn at or above turn; answers whether a whole run of them went.
+    bool Drop(int turn) {
+        bool dropped = false;
+        while (!mRuns.empty() && mRuns.back().first >= turn) {
+            mRuns.pop_back();
+            dropped = true;
         }
-        Record(turn, TRecord(Get(mTurn)));
+        if (!mRuns.empty() && mRuns.back().last >= turn) mRuns.back().last = turn - 1;
+        return dropped;
     }
 
     const TRecord& Goto(int turn) {
@@ -57,6 +59,10 @@ public:
     }
 
     bool Empty() const { return mRuns.empty(); }
+
+    template <typename F> void ForEachRecord(F&& f) const {
+        for (auto& run : mRuns) f(run.record);
+    }
 
     // The number of stored turns.
     std::size_t Count() const {
