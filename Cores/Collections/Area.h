@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -132,16 +133,18 @@ protected:
 
 private:
     // The states as the cells each changed from the state it was recorded after, so a turn costs
-    // what it changed. The states form a tree (a record after an undo starts a branch); one copy of
-    // the cells, the mirror, stands at one state, and each change between a state and its parent
-    // keeps the cells of the side the mirror is not on, so that walking the mirror across swaps them.
+    // what it changed: eight bytes a cell, naming its piece by an index into a table that owns each
+    // piece once. The states form a tree (a record after an undo starts a branch); one copy of the
+    // cells, the mirror, stands at one state, and each change between a state and its parent keeps
+    // the cells of the side the mirror is not on, so that walking the mirror across swaps them.
     class Store final : public Recordables::RecordStore {
     public:
         std::uint32_t Add(Recordables::RecordableObject& object) override {
             auto& area = static_cast<Area&>(object);
             auto index = std::uint32_t(mStates.size());
             if (mStates.empty()) {
-                mMirror = area.mItems;
+                mMirror.resize(area.mItems.size());
+                for (std::size_t i = 0; i < mMirror.size(); ++i) mMirror[i] = PieceIndex(area.mItems[i], index);
                 mMirrorSize = area.mSize;
                 mStates.push_back({kNone, 0, 0, 0, kNone});
             } else {
@@ -149,13 +152,14 @@ private:
                 if (area.mSize != mMirrorSize) {
                     state.whole = std::uint32_t(mWholes.size());
                     mWholes.push_back({std::move(mMirror), mMirrorSize});
-                    mMirror = area.mItems;
+                    mMirror.resize(area.mItems.size());
+                    for (std::size_t i = 0; i < mMirror.size(); ++i) mMirror[i] = PieceIndex(area.mItems[i], index);
                     mMirrorSize = area.mSize;
                 } else {
                     for (std::size_t i = 0; i < mMirror.size(); ++i) {
-                        if (mMirror[i] == area.mItems[i]) continue;
+                        if (mPieces[mMirror[i]] == area.mItems[i]) continue;
                         mCells.push_back(std::uint32_t(i));
-                        mItems.push_back(std::exchange(mMirror[i], area.mItems[i]));
+                        mItems.push_back(std::exchange(mMirror[i], PieceIndex(area.mItems[i], index)));
                     }
                 }
                 state.end = std::uint32_t(mCells.size());
@@ -182,21 +186,29 @@ private:
                     }
                 mStates.resize(index);
             }
+            // Pieces are indexed in the order the states first hold them.
+            while (mPieces.size() > 1 && mFirstHeld.back() >= index) {
+                mIndexOf.erase(mPieces.back().get());
+                mPieces.pop_back();
+                mFirstHeld.pop_back();
+            }
             std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
         }
         bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
             auto& area = static_cast<Area&>(object);
             MoveTo(index);
-            return area.mSize == mMirrorSize && area.mItems == mMirror;
+            if (area.mSize != mMirrorSize || area.mItems.size() != mMirror.size()) return false;
+            for (std::size_t i = 0; i < mMirror.size(); ++i)
+                if (mPieces[mMirror[i]] != area.mItems[i]) return false;
+            return true;
         }
         void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
             auto& area = static_cast<Area&>(object);
             MoveTo(index);
             area.mSize = mMirrorSize;
-            if (area.mItems.size() != mMirror.size()) area.mItems = mMirror;
-            else
-                for (std::size_t i = 0; i < mMirror.size(); ++i)
-                    if (area.mItems[i] != mMirror[i]) area.mItems[i] = mMirror[i];
+            area.mItems.resize(mMirror.size());
+            for (std::size_t i = 0; i < mMirror.size(); ++i)
+                if (area.mItems[i] != mPieces[mMirror[i]]) area.mItems[i] = mPieces[mMirror[i]];
         }
         Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
             auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
@@ -221,10 +233,20 @@ private:
             std::uint32_t whole;  // for a change of size: the whole other side in mWholes
         };
         struct Whole {
-            std::vector<std::shared_ptr<T>> items;
+            std::vector<std::uint32_t> items;
             Int2 size;
         };
 
+        // The index of a piece in the table, which takes it in when state first holds it.
+        std::uint32_t PieceIndex(const std::shared_ptr<T>& piece, std::uint32_t state) {
+            if (!piece) return 0;
+            auto [it, fresh] = mIndexOf.insert({piece.get(), std::uint32_t(mPieces.size())});
+            if (fresh) {
+                mPieces.push_back(piece);
+                mFirstHeld.push_back(state);
+            }
+            return it->second;
+        }
         // Walks the mirror across the change between state and its parent.
         void Cross(std::uint32_t state) {
             auto& s = mStates[state];
@@ -252,9 +274,12 @@ private:
 
         std::vector<State> mStates;
         std::vector<std::uint32_t> mCells;
-        std::vector<std::shared_ptr<T>> mItems;
+        std::vector<std::uint32_t> mItems;
         std::vector<Whole> mWholes;
-        std::vector<std::shared_ptr<T>> mMirror;  // the cells of state mAt
+        std::vector<std::shared_ptr<T>> mPieces{nullptr};  // index 0 is the empty cell
+        std::vector<std::uint32_t> mFirstHeld{0};          // the first state that holds each piece
+        std::unordered_map<const T*, std::uint32_t> mIndexOf;
+        std::vector<std::uint32_t> mMirror;  // the cells of state mAt
         Int2 mMirrorSize;
         std::uint32_t mAt = 0;
         std::vector<std::pair<std::uint32_t, std::shared_ptr<Recordables::IRecordable>>> mSnapshots;  // made, by index
