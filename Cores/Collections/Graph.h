@@ -303,37 +303,68 @@ protected:
     }
 
 private:
-    // The members of a graph by fragment and by cell, for the nodes given and those added after.
+    // The nodes of a graph followed by those about to join it, by fragment and by cell, in tables
+    // open addressed by hash; node i is a member once the nodes before it are.
     class Members {
     public:
-        Members(const std::vector<std::shared_ptr<OLNode>>& nodes, std::size_t more) : mNodes(nodes) {
-            mFragments.reserve(nodes.size() + more);
-            mFirstAt.reserve(nodes.size() + more);
-            for (std::size_t i = 0; i < nodes.size(); ++i) Add(i);
+        Members(const std::vector<std::shared_ptr<OLNode>>& nodes, const std::vector<std::shared_ptr<OLNode>>& joining) {
+            std::size_t count = nodes.size() + joining.size();
+            std::size_t slots = 16;
+            while (slots < 2 * count) slots *= 2;
+            mMask = slots - 1;
+            mByCell.assign(slots, kNone);
+            mByFragment.assign(slots, kNone);
+            mNodes.reserve(count);
+            mNextOnCell.assign(count, kNone);
+            mLastOnCell.assign(count, kNone);
+            for (auto* list : {&nodes, &joining})
+                for (auto& node : *list) Add(node.get());
         }
-        bool Has(const TFragment* fragment) const { return mFragments.count(fragment) != 0; }
-        // Node i of the graph's nodes joins the index.
-        void Add(std::size_t i) {
-            mFragments.insert(mNodes[i]->content);
-            mNextAt.push_back(kNone);
-            auto [first, fresh] = mFirstAt.insert({Key(mNodes[i]->Pos()), i});
-            if (fresh) return;
-            std::size_t last = first->second;
-            while (mNextAt[last] != kNone) last = mNextAt[last];
-            mNextAt[last] = i;
+        // Whether fragment is in one of the first count nodes.
+        bool Has(const TFragment* fragment, std::size_t count) const {
+            std::uint32_t i = mByFragment[Find(mByFragment, Hash(std::uintptr_t(fragment)), [&](std::uint32_t n) {
+                return mNodes[n]->content == fragment;
+            })];
+            return i != kNone && i < count;
         }
-        template <typename F> void ForEachAt(Int2 pos, F&& visit) const {
-            auto it = mFirstAt.find(Key(pos));
-            for (std::size_t i = it == mFirstAt.end() ? kNone : it->second; i != kNone; i = mNextAt[i]) visit(*mNodes[i]);
+        // The nodes on a cell among the first count, in set order.
+        template <typename F> void ForEachAt(Int2 pos, std::size_t count, F&& visit) const {
+            std::uint32_t i = mByCell[Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; })];
+            for (; i != kNone && i < count; i = mNextOnCell[i]) visit(*mNodes[i]);
         }
 
     private:
-        static constexpr std::size_t kNone = std::size_t(-1);
-        static std::int64_t Key(Int2 p) { return std::int64_t(p.x) << 32 | std::uint32_t(p.y); }
-        const std::vector<std::shared_ptr<OLNode>>& mNodes;
-        std::unordered_set<const TFragment*> mFragments;
-        std::unordered_map<std::int64_t, std::size_t> mFirstAt;  // the first node on each cell, in set order
-        std::vector<std::size_t> mNextAt;                        // the next node on the same cell
+        static constexpr std::uint32_t kNone = std::uint32_t(-1);
+        static std::uint64_t Key(Int2 p) { return std::uint64_t(std::uint32_t(p.x)) << 32 | std::uint32_t(p.y); }
+        static std::uint64_t Hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 17; }
+        // The slot of the entry that same accepts, or the empty slot where it would go.
+        template <typename Same> std::size_t Find(const std::vector<std::uint32_t>& table, std::uint64_t hash, Same&& same) const {
+            std::size_t slot = hash & mMask;
+            while (table[slot] != kNone && !same(table[slot])) slot = (slot + 1) & mMask;
+            return slot;
+        }
+        void Add(OLNode* node) {
+            auto i = std::uint32_t(mNodes.size());
+            mNodes.push_back(node);
+            Int2 pos = node->Pos();
+            std::size_t cell = Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; });
+            if (mByCell[cell] == kNone) {
+                mByCell[cell] = i;
+            } else {
+                mNextOnCell[mLastOnCell[mByCell[cell]]] = i;
+            }
+            mLastOnCell[mByCell[cell]] = i;
+            std::size_t fragment = Find(mByFragment, Hash(std::uintptr_t(node->content)),
+                                        [&](std::uint32_t n) { return mNodes[n]->content == node->content; });
+            if (mByFragment[fragment] == kNone) mByFragment[fragment] = i;
+        }
+
+        std::size_t mMask;
+        std::vector<OLNode*> mNodes;
+        std::vector<std::uint32_t> mByCell;      // the first node on each cell
+        std::vector<std::uint32_t> mByFragment;  // the first node of each fragment
+        std::vector<std::uint32_t> mNextOnCell;  // the next node on the same cell
+        std::vector<std::uint32_t> mLastOnCell;  // for the first node on a cell, the last one there
     };
 
     // Joins the fragments of the nodes in order, as a Join of each would, each in the node given,
@@ -341,17 +372,16 @@ private:
     void Adopt(std::vector<std::shared_ptr<OLNode>> nodes) {
         if (nodes.empty()) return;
         if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
-        Members members(mNodes, nodes.size());
+        Members members(mNodes, nodes);
         for (auto& node : nodes) {
             TFragment* fragment = node->content;
-            if (members.Has(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
+            if (members.Has(fragment, mNodes.size())) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
             Unlinked(node);
             // Only orthogonal neighbours can glue (gluing any other pair is refused), so the nodes
             // that try are those on the four cells around the newcomer, each cell's in set order.
             for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}})
-                members.ForEachAt(node->Pos() + d, [&](OLNode& existing) { existing.TryGlue(*node); });
+                members.ForEachAt(node->Pos() + d, mNodes.size(), [&](OLNode& existing) { existing.TryGlue(*node); });
             mNodes.push_back(std::move(node));
-            members.Add(mNodes.size() - 1);
             fragment->Joined(this);
         }
     }

@@ -1,12 +1,14 @@
 #include "Cores/Models/Plate.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "Cores/Models/Cells.h"
 #include "Cores/Models/Collage.h"
+#include "Cores/Models/PendingMerges.h"
 #include "Cores/Models/SwipeRun.h"
 #include "TovikCores/Tools/Directions.h"
 #include "TovikCores/Tools/Errors.h"
@@ -56,12 +58,18 @@ struct Groups {
     }
 };
 
+// Whether a group takes part in the merge passes: every group of lands, and the groups of Plibs that
+// are all awake or all asleep.
+bool TakesPart(const IContour&) { return true; }
+bool TakesPart(const ICollage& collage) { return collage.IsActive() || collage.IsSleep(); }
+
 // The groups of a layer in order (as Ware::CollagesOf and ContoursOf give them), keeping only
-// those that can take part in a merge pass: the groups with a piece beside a piece of another group
-// of the same fruit. Every annex joins two of these: when a grown group touches another, some group
-// it took in touched a group the other took in, and all their fruits are equal. The checks of any
-// other group answer no, so a pass over these alone, kept in their order, annexes exactly what a
-// pass over all groups does. On a board being built they are the few around the new piece.
+// those that can take part in a merge pass: the groups that take part and have a piece that can glue
+// to a piece of another such group of the same fruit. Every annex joins two of these: when a grown
+// group touches another, some group it took in touches a group the other took in, all of them of
+// one fruit and all taking part. The checks of any other group answer no, so a pass over these
+// alone, kept in their order, annexes exactly what a pass over all groups does. On a board being
+// built they are the few around the new piece.
 //
 // When a group has a member off the layer, its neighbours are read from that member's own cell.
 template <typename TGroup> struct Candidates {
@@ -73,22 +81,31 @@ template <typename TGroup> struct Candidates {
 template <typename TGroup, typename TPiece> Candidates<TGroup> MergeCandidates(const Collections::IArea<TPiece>& layer) {
     struct Met {
         std::size_t cell;
+        TPiece* piece;
         TGroup* group;
         EFruit fruit;
     };
     std::unordered_set<const TGroup*> hot;
+    std::unordered_map<const TGroup*, bool> takesPart;
+    auto part = [&](const TGroup* group) {
+        auto [it, fresh] = takesPart.insert({group, false});
+        if (fresh) it->second = TakesPart(*group);
+        return it->second;
+    };
     auto visit = [&](const Met& a, const Met& b) {
-        if (b.group != a.group && b.fruit == a.fruit) hot.insert(a.group), hot.insert(b.group);
+        if (b.group != a.group && b.fruit == a.fruit && a.piece->CanGlue(b.piece) && part(a.group) && part(b.group))
+            hot.insert(a.group), hot.insert(b.group);
     };
     // Each piece meets the pieces left of it and below it, so every two neighbours meet once.
     auto width = std::size_t(layer.Size().x);
-    std::vector<Met> row(width, {0, nullptr, EFruit{}});  // the last piece met in each column
-    Met last{0, nullptr, EFruit{}};
+    auto items = layer.Items();
+    std::vector<Met> row(width, {0, nullptr, nullptr, EFruit{}});  // the last piece met in each column
+    Met last{0, nullptr, nullptr, EFruit{}};
     std::size_t pieces = 0;
     auto groups = Ware::GroupsOf<TGroup>(layer, [&](std::size_t i, TGroup* group) {
         ++pieces;
         std::size_t x = i % width;
-        Met here{i, group, last.group == group ? last.fruit : FruitOf(*group)};
+        Met here{i, items[i].get(), group, last.group == group ? last.fruit : FruitOf(*group)};
         if (x && last.group && last.cell + 1 == i) visit(here, last);
         if (row[x].group && row[x].cell + width == i) visit(here, row[x]);
         row[x] = last = here;
@@ -98,7 +115,6 @@ template <typename TGroup, typename TPiece> Candidates<TGroup> MergeCandidates(c
     std::size_t members = 0;
     for (auto* group : groups) members += group->Count();
     if (members != pieces) {
-        auto items = layer.Items();
         auto index = [&](Int2 p) { return std::size_t(p.y) * width + std::size_t(p.x); };
         for (auto* group : groups) {
             for (std::size_t k = 0; k < group->Count(); ++k) {
@@ -109,7 +125,7 @@ template <typename TGroup, typename TPiece> Candidates<TGroup> MergeCandidates(c
                 for (Int2 d : {Int2{0, 1}, Int2{1, 0}, Int2{0, -1}, Int2{-1, 0}}) {
                     if (!layer.Contains(p.x + d.x, p.y + d.y)) continue;
                     auto& n = items[index(p + d)];
-                    if (n) visit({0, group, FruitOf(*group)}, {0, n->Graph(), FruitOf(*n->Graph())});
+                    if (n) visit({0, piece, group, FruitOf(*group)}, {0, n.get(), n->Graph(), FruitOf(*n->Graph())});
                 }
             }
         }
@@ -145,8 +161,28 @@ std::shared_ptr<IPlate> Plate::Blank(int width, int height) {
     return plate;
 }
 
+Plate::Plate(int width, int height) : Ware(width, height) {}
+
 Plate::Plate(const Plate& source)
     : Recordables::IRecordable(), IWare(), IPlate(), Ware(source) {}
+
+Plate::~Plate() = default;
+
+Plate::InsertBatch::InsertBatch(IPlate& plate) : mPlate(dynamic_cast<Plate&>(plate)) {
+    auto empty = [](const auto& layer) {
+        return std::none_of(layer.begin(), layer.end(), [](auto& piece) { return piece != nullptr; });
+    };
+    if (!mPlate.mPending && empty(*mPlate.Plibs()) && empty(*mPlate.Lands()))
+        mPlate.mPending = std::make_unique<PendingMerges>(mPlate.Size());
+}
+
+Plate::InsertBatch::~InsertBatch() { mPlate.mPending.reset(); }
+
+void Plate::InsertBatch::Close() { mPlate.SettleMerges(); }
+
+void Plate::SettleMerges() {
+    if (auto pending = std::move(mPending)) pending->Settle();
+}
 
 std::shared_ptr<Recordables::IRecordable> Plate::Backup() const { return std::shared_ptr<Plate>(new Plate(*this)); }
 
@@ -157,6 +193,13 @@ void Plate::Change(Recordables::IRecordable& source, Recordables::IRecordable& t
 }
 
 void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {
+    if (mPending && Lands()->Contains(x, y) && !GetLand(x, y)) {
+        auto* piece = land.get();
+        Lands()->Insert(x, y, std::move(land));
+        mPending->AddLand(piece);
+        return;
+    }
+    SettleMerges();
     LeaveGroup(std::shared_ptr<ILand>(GetLand(x, y)));
     Lands()->Insert(x, y, std::move(land));
     MergeContours();
@@ -164,6 +207,13 @@ void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {
 
 void Plate::InsertPlib(int x, int y, std::shared_ptr<IPlib> plib) {
     auto* piece = plib.get();
+    if (mPending && Plibs()->Contains(x, y) && !GetPlib(x, y)) {
+        Plibs()->Insert(x, y, std::move(plib));
+        piece->Ware(this);
+        mPending->AddPlib(piece);
+        return;
+    }
+    SettleMerges();
     LeaveGroup(std::shared_ptr<IPlib>(GetPlib(x, y)));
     Plibs()->Insert(x, y, std::move(plib));
     piece->Ware(this);

@@ -12,7 +12,7 @@ namespace Cores::Models {
 using TovikCores::Tools::InvalidOperationError;
 
 std::shared_ptr<Plib> Plib::Make(EFruit fruit, EState state) {
-    return std::shared_ptr<Plib>(new Plib(fruit, EGum::Gum4, state));
+    return std::make_shared<Plib>(Key{}, fruit, EGum::Gum4, state);
 }
 
 Plib::Plib(EFruit fruit, EGum gum, EState state) : mState(state), mFruit(fruit), mGum(gum) {

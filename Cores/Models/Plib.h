@@ -10,11 +10,13 @@
 namespace Cores::Models {
 
 class Plib final : public Tile, public virtual IPlib, public std::enable_shared_from_this<Plib> {
-    struct CopyKey {};
+    struct Key {};
 
 public:
-    // For Copy only: the key cannot be named outside this class.
-    Plib(CopyKey, const Plib& source) : Plib(source) {}
+    // For the factories and Copy only, which make a Plib in one allocation with its count: the key
+    // cannot be named outside this class.
+    Plib(Key, EFruit fruit, EGum gum, EState state) : Plib(fruit, gum, state) {}
+    Plib(Key, const Plib& source) : Plib(source) {}
 
     CORES_SUBJECT_USING(Tile);
 
@@ -87,7 +89,7 @@ private:
     Plib(EFruit fruit, EGum gum, EState state);
     Plib(const Plib& source);
     // A snapshot in one allocation with its reference count.
-    std::shared_ptr<Plib> Copy() const { return std::make_shared<Plib>(CopyKey{}, *this); }
+    std::shared_ptr<Plib> Copy() const { return std::make_shared<Plib>(Key{}, *this); }
     void RequireFling() const;
     void RequireSlide() const;
 

@@ -9,7 +9,7 @@
 
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
-#include "tests/Cores/Models/PlainRules.h"
+#include "tests/Support/PlainRules.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/RandomBoard.h"
 
