@@ -19,7 +19,7 @@ public:
 
 class Ground : public Tile, public virtual IGround {
 protected:
-    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override { return MakeCellStore(); }
 
     Ground() = default;
     Ground(const Ground& source)
