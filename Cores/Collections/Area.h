@@ -240,12 +240,12 @@ private:
         // The index of a piece in the table, which takes it in when state first holds it.
         std::uint32_t PieceIndex(const std::shared_ptr<T>& piece, std::uint32_t state) {
             if (!piece) return 0;
-            auto [it, fresh] = mIndexOf.insert({piece.get(), std::uint32_t(mPieces.size())});
-            if (fresh) {
-                mPieces.push_back(piece);
-                mFirstHeld.push_back(state);
-            }
-            return it->second;
+            if (auto it = mIndexOf.find(piece.get()); it != mIndexOf.end()) return it->second;
+            auto index = std::uint32_t(mPieces.size());
+            mIndexOf.emplace(piece.get(), index);
+            mPieces.push_back(piece);
+            mFirstHeld.push_back(state);
+            return index;
         }
         // Walks the mirror across the change between state and its parent.
         void Cross(std::uint32_t state) {
@@ -310,8 +310,9 @@ public:
         this->CheckRange(end.x, end.y);
         if (start == end)
             throw TovikCores::Tools::InvalidOperationError("start(" + start.ToString() + ")==end(" + end.ToString() + ")");
-        if (this->Contains(start.x, start.y) && this->Cell(start.x, start.y) == item) this->Cell(start.x, start.y) = nullptr;
-        this->Cell(end.x, end.y) = item;
+        auto& to = this->Cell(end.x, end.y);
+        if (this->Contains(start.x, start.y) && this->Cell(start.x, start.y) == item) to = std::move(this->Cell(start.x, start.y));
+        else to = item;
         item->Moved(start, end);
         mSubjectDelegate.NotifyObserver([&](IUpdater& updater) { updater.OnMoveItem(start, end, item); });
     }

@@ -133,24 +133,31 @@ public:
     }
 
     // Glues every two members that can glue. Only orthogonal neighbours can (gluing any other pair
-    // is refused), and gluing twice changes nothing, so each node looks only at the four cells around it.
+    // is refused), and gluing twice changes nothing, so with the members sorted by cell, row by row,
+    // each pair is met once: a member meets the ones on the cell to its right, next in the order, and
+    // on the cell above it, found by a second walk through the order.
     void Merge() override {
         // Most groups are small enough to sort on the stack.
         std::array<std::pair<Int2, OLNode*>, 8> few;
         std::vector<std::pair<Int2, OLNode*>> many(mNodes.size() > few.size() ? mNodes.size() : 0);
         std::span<std::pair<Int2, OLNode*>> byPos = many.empty() ? std::span(few).first(mNodes.size()) : std::span(many);
         for (std::size_t i = 0; i < mNodes.size(); ++i) byPos[i] = {mNodes[i]->Pos(), mNodes[i].get()};
-        auto before = [](const std::pair<Int2, OLNode*>& a, const std::pair<Int2, OLNode*>& b) {
-            return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+        auto before = [](Int2 a, Int2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+        std::sort(byPos.begin(), byPos.end(), [&](auto& a, auto& b) { return before(a.first, b.first); });
+        // Each side asks its own glue rule, as a scan from each member of the pair would.
+        auto meet = [](OLNode& a, OLNode& b, Int2 d) {
+            if (!a.IsGlued(d, b) && a.CanGlue(b)) a.Glue(b);
+            if (!b.IsGlued(-d, a) && b.CanGlue(a)) b.Glue(a);
         };
-        std::sort(byPos.begin(), byPos.end(), before);
-        for (auto& [pos, a] : byPos) {
-            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}}) {
-                std::pair<Int2, OLNode*> key{pos + d, nullptr};
-                for (auto it = std::lower_bound(byPos.begin(), byPos.end(), key, before);
-                     it != byPos.end() && it->first == key.first; ++it)
-                    if (it->second != a && !a->IsGlued(d, *it->second) && a->CanGlue(*it->second)) a->Glue(*it->second);
-            }
+        std::size_t n = byPos.size();
+        std::size_t above = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            auto [pos, a] = byPos[i];
+            std::size_t next = i + 1;
+            while (next < n && byPos[next].first == pos) ++next;
+            for (std::size_t j = next; j < n && byPos[j].first == pos + Int2{1, 0}; ++j) meet(*a, *byPos[j].second, {1, 0});
+            while (above < n && before(byPos[above].first, pos + Int2{0, 1})) ++above;
+            for (std::size_t j = above; j < n && byPos[j].first == pos + Int2{0, 1}; ++j) meet(*a, *byPos[j].second, {0, 1});
         }
     }
 

@@ -136,20 +136,18 @@ Contour::Contour(const Contour& source)
     : Recordables::IRecordable(), Collections::IGraph(), Collections::IGraphOf<ILand>(), IPairable(), IContour(),
       Graph(source) {}
 
+// Taking each land's match out one by one leaves nothing exactly when both groups cover the same
+// cells as often, so the cells are compared sorted.
 bool Contour::CheckPaired(ICollage* collage) {
     if (Count() == 0 || collage->Count() == 0) return false;
-    if (At(0)->Fruit() != collage->At(0)->Fruit()) return false;
-    std::vector<ILand*> lands;
-    std::vector<IPlib*> plibs;
-    for (std::size_t i = 0; i < Count(); ++i) lands.push_back(At(i));
-    for (std::size_t i = 0; i < collage->Count(); ++i) plibs.push_back(collage->At(i));
-    while (!lands.empty()) {
-        auto match = std::find_if(plibs.begin(), plibs.end(), [&](IPlib* p) { return p->Pos() == lands.front()->Pos(); });
-        if (match == plibs.end()) break;
-        plibs.erase(match);
-        lands.erase(lands.begin());
-    }
-    if (!lands.empty() || !plibs.empty()) return false;
+    if (At(0)->Fruit() != collage->At(0)->Fruit() || Count() != collage->Count()) return false;
+    auto before = [](Int2 a, Int2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    std::vector<Int2> lands, plibs;
+    for (std::size_t i = 0; i < Count(); ++i) lands.push_back(At(i)->Pos());
+    for (std::size_t i = 0; i < collage->Count(); ++i) plibs.push_back(collage->At(i)->Pos());
+    std::sort(lands.begin(), lands.end(), before);
+    std::sort(plibs.begin(), plibs.end(), before);
+    if (lands != plibs) return false;
     SetPaired();
     collage->SetPaired();
     return true;

@@ -279,9 +279,29 @@ void Plate::PairGroups() {
     std::vector<std::shared_ptr<IContour>> contours;
     for (auto& contour : ContoursOf(*Lands()))
         if (!contour->IsPaired()) contours.push_back(contour);
+    if (contours.empty()) return;
     std::vector<std::shared_ptr<ICollage>> candidates;
-    for (auto& collage : CollagesOf(*Plibs()))
+    std::size_t members = 0;
+    for (auto& collage : CollagesOf(*Plibs())) {
+        members += collage->Count();
         if (!collage->IsPaired()) candidates.push_back(collage);
+    }
+    auto pieces = std::size_t(std::count_if(Plibs()->begin(), Plibs()->end(), [](auto& p) { return p != nullptr; }));
+    // A group pairs only when it covers the land group's first cell. While every member stands on
+    // its cell of the layer, the one group that can is that of the Plib on it.
+    if (members == pieces) {
+        std::vector<const ICollage*> open;
+        for (auto& collage : candidates) open.push_back(collage.get());
+        std::sort(open.begin(), open.end());
+        for (auto& contour : contours) {
+            Int2 first = contour->At(0)->Pos();
+            auto& plib = GetPlib(first.x, first.y);
+            if (!plib) continue;
+            auto it = std::lower_bound(open.begin(), open.end(), plib->Graph());
+            if (it != open.end() && *it == plib->Graph() && contour->CheckPaired(plib->Graph())) open.erase(it);
+        }
+        return;
+    }
     for (auto& contour : contours) {
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {
             if (contour->CheckPaired(it->get())) {

@@ -21,7 +21,7 @@ template <typename F> void ForEachPlib(const ICollage& collage, F&& f) {
 
 SwipeRun::SwipeRun(Ware& ware, Int2 direction)
     : mGrounds(*ware.Grounds()), mGaps(*ware.Gaps()), mPlibs(*ware.Plibs()), mDirection(direction),
-      mSleepingAt(mPlibs.Count()), mCount(mPlibs.Count()), mMovingAt(mPlibs.Count()) {
+      mSleepingAt(mPlibs.Count()), mCount(mPlibs.Count()) {
     mCollages = Ware::CollagesOf(*ware.Plibs());
     for (auto& collage : mCollages) {
         if (collage->IsActive()) mFlingable.push_back(collage.get());
@@ -63,14 +63,15 @@ SwipeRun::SwipeRun(Ware& ware, Int2 direction)
         if (auto* knife = gap ? gap->AsKnife() : nullptr)
             for (auto& pair : knife->GetSlitPairs(direction)) mPairs.push_back(pair);
     if (!mPairs.empty()) {
+        mMovingAt.assign(mPlibs.Count(), 0);
         mPairsFrom.assign(mPlibs.Count() + 1, 0);
         for (auto& pair : mPairs)
             if (mPlibs.Inside(pair.first)) ++mPairsFrom[mPlibs.Index(pair.first) + 1];
         for (std::size_t c = 1; c < mPairsFrom.size(); ++c) mPairsFrom[c] += mPairsFrom[c - 1];
         mPairIndex.resize(mPairsFrom.back());
-        std::vector<std::size_t> next(mPairsFrom.begin(), mPairsFrom.end() - 1);
+        std::vector<std::uint32_t> next(mPairsFrom.begin(), mPairsFrom.end() - 1);
         for (std::size_t j = 0; j < mPairs.size(); ++j)
-            if (mPlibs.Inside(mPairs[j].first)) mPairIndex[next[mPlibs.Index(mPairs[j].first)]++] = j;
+            if (mPlibs.Inside(mPairs[j].first)) mPairIndex[next[mPlibs.Index(mPairs[j].first)]++] = std::uint32_t(j);
     }
 }
 
@@ -95,21 +96,28 @@ bool SwipeRun::StepLoop() {
     int counter = 0;
     while (true) {
         flinging([](ICollage& c) { c.BeginSlide(); });
-        StopEach(false, [&](IPlib& p) {
-            auto* ground = mGrounds.At(p.Pos());
-            return !ground || !ground->CanSlideOut(mDirection, p);
-        });
-        StopEach(false, [&](IPlib& p) {
-            auto* piece = mGaps.At(Tools::GapEx::GetGapPosBetweenTiles(p.Pos(), p.Pos() + mDirection));
-            return piece && !piece->CanSlideCross();
-        });
+        // A stop moves only the stopped group, and each of these tests reads only the group's own
+        // Plibs and the fixed grounds and gaps: a test passed once passes again after a later stop,
+        // and one pass of each stops what starting over after every stop would.
+        StopEach(false, [&](IPlib& p) { return FailsSlideOut(p); });
+        StopEach(false, [&](IPlib& p) { return FailsCrossGap(p); });
         flinging([&](ICollage& c) { Slide(c); });
-        if (auto* push = PostSlideProcess()) {
-            flinging([&](ICollage& c) { Rollback(c); });
+        StopEach(true, [&](IPlib& p) { return FailsBoundary(p); });
+        StopEach(true, [&](IPlib& p) { return FailsSlideIn(p); });
+        // A push joins the pushed group to the step, which is tried again. Taking the step back and
+        // then again would bring every other group to the same cells with the same answers, so only
+        // the pushed group begins, is tested and slides, and the search goes on from its pusher.
+        std::size_t from = 0;
+        while (auto* push = FindOverlapUnpushedSleepCollage(from)) {
             mFlingable.push_back(push);
             mPushed.push_back(push);
-            continue;
+            push->BeginSlide();
+            if (StopIf(*push, false, [&](IPlib& p) { return FailsSlideOut(p) || FailsCrossGap(p); })) continue;
+            Slide(*push);
+            StopIf(*push, true, [&](IPlib& p) { return FailsBoundary(p) || FailsSlideIn(p); });
         }
+        StopOverlapping();
+        ProcessSplit();
         flinging([&](ICollage& c) {
             c.CommitSlide();
             changed = true;
@@ -122,33 +130,37 @@ bool SwipeRun::StepLoop() {
     return changed;
 }
 
-ICollage* SwipeRun::PostSlideProcess() {
-    // A stop moves only the stopped group, so a test passed once passes again after a later stop,
-    // and one pass of each stops what starting over after every stop would.
-    StopEach(true, [&](IPlib& p) { return !mPlibs.Inside(p.Pos()); });
-    StopEach(true, [&](IPlib& p) {
-        auto* ground = mGrounds.At(p.Pos());
-        return !ground || !ground->CanSlideIn(mDirection);
-    });
-    if (auto* push = FindOverlapUnpushedSleepCollage()) return push;
-    StopOverlapping();
-    ProcessSplit();
-    return nullptr;
+bool SwipeRun::FailsSlideOut(IPlib& p) const {
+    auto* ground = mGrounds.At(p.Pos());
+    return !ground || !ground->CanSlideOut(mDirection, p);
 }
 
-// Stops every flinging group with a failing Plib, in order. Each of these tests reads only the
-// group's own Plibs and the fixed grounds and gaps, so a stop changes no other group's answer:
-// one pass stops the same groups in the same order as a scan restarted after each stop.
+bool SwipeRun::FailsCrossGap(IPlib& p) const {
+    auto* piece = mGaps.At(Tools::GapEx::GetGapPosBetweenTiles(p.Pos(), p.Pos() + mDirection));
+    return piece && !piece->CanSlideCross();
+}
+
+bool SwipeRun::FailsBoundary(IPlib& p) const { return !mPlibs.Inside(p.Pos()); }
+
+bool SwipeRun::FailsSlideIn(IPlib& p) const {
+    auto* ground = mGrounds.At(p.Pos());
+    return !ground || !ground->CanSlideIn(mDirection);
+}
+
+// Stops every flinging group with a failing Plib, in order.
 template <typename Fails> void SwipeRun::StopEach(bool slid, Fails&& fails) {
-    for (auto* collage : mFlingable) {
-        if (!collage->IsFlinging()) continue;
-        for (std::size_t i = 0; i < collage->Count(); ++i) {
-            if (fails(*collage->At(i))) {
-                Stop(*collage, slid);
-                break;
-            }
+    for (auto* collage : mFlingable)
+        if (collage->IsFlinging()) StopIf(*collage, slid, fails);
+}
+
+template <typename Fails> bool SwipeRun::StopIf(ICollage& collage, bool slid, Fails&& fails) {
+    for (std::size_t i = 0; i < collage.Count(); ++i) {
+        if (fails(*collage.At(i))) {
+            Stop(collage, slid);
+            return true;
         }
     }
+    return false;
 }
 
 void SwipeRun::Count(const ICollage& collage, Int2 step) {
@@ -164,20 +176,16 @@ void SwipeRun::Slide(ICollage& collage) {
     collage.Slide();
 }
 
-void SwipeRun::Rollback(ICollage& collage) {
-    Count(collage, -mDirection);
-    collage.RollbackSlide();
-}
-
 void SwipeRun::Stop(ICollage& collage, bool slid) {
     if (slid) Count(collage, -mDirection);
     Tools::CollageEx::RollbackSlideThenEndFling(collage);
 }
 
-// For the first group that has not moved yet in this swipe, the first sleeping group in set order
-// that it would run into.
-ICollage* SwipeRun::FindOverlapUnpushedSleepCollage() {
-    for (auto* c1 : mFlingable) {
+// For the first group from index from on that has not moved yet in this swipe, the first sleeping
+// group in set order that it would run into; from becomes that group's index.
+ICollage* SwipeRun::FindOverlapUnpushedSleepCollage(std::size_t& from) {
+    for (; from < mFlingable.size(); ++from) {
+        ICollage* c1 = mFlingable[from];
         if (!c1->IsFlinging() || c1->IsSlidedInFlinging()) continue;
         std::size_t first = 0;  // 1 + index in mSleeping
         ForEachPlib(*c1, [&](IPlib& p) {
@@ -266,7 +274,8 @@ void SwipeRun::ProcessSplit() {
 // A sleeping group wakes when it lies beside a group that is awake now, of its fruit, with no knife
 // between; waking tells nobody and changes none of these answers, so the groups wake together.
 void SwipeRun::WakeUp() {
-    std::unordered_set<const ICollage*> sleeping(mSleeping.begin(), mSleeping.end());
+    std::vector<const ICollage*> sleeping(mSleeping.begin(), mSleeping.end());
+    std::sort(sleeping.begin(), sleeping.end());
     std::vector<ICollage*> woken;
     for (auto& a : mCollages) {
         if (!a->IsActive()) continue;
@@ -274,7 +283,8 @@ void SwipeRun::WakeUp() {
         ForEachPlib(*a, [&](IPlib& p) {
             for (Int2 d : kSides) {
                 auto* n = mPlibs.At(p.Pos() + d);
-                if (n && sleeping.count(n->Graph()) && n->Graph()->At(0)->Fruit() == fruit && p.CanGlue(n))
+                if (n && n->Graph()->At(0)->Fruit() == fruit &&
+                    std::binary_search(sleeping.begin(), sleeping.end(), n->Graph()) && p.CanGlue(n))
                     woken.push_back(n->Graph());
             }
         });

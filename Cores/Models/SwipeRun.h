@@ -2,6 +2,7 @@
 // One swipe of a board's awake groups, step by step: the step loop, the knives' cuts and the
 // wake-ups that follow it.
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,14 +25,17 @@ public:
 
 private:
     bool StepLoop();
-    // The sleeping group to push, or none when the step may commit.
-    ICollage* PostSlideProcess();
+    // The tests of a Plib before and after it slides.
+    bool FailsSlideOut(IPlib& p) const;
+    bool FailsCrossGap(IPlib& p) const;
+    bool FailsBoundary(IPlib& p) const;
+    bool FailsSlideIn(IPlib& p) const;
     // slid: the groups have taken the step being tried, which a stop takes back.
     template <typename Fails> void StopEach(bool slid, Fails&& fails);
+    template <typename Fails> bool StopIf(ICollage& collage, bool slid, Fails&& fails);
     void Stop(ICollage& collage, bool slid);
     void Slide(ICollage& collage);
-    void Rollback(ICollage& collage);
-    ICollage* FindOverlapUnpushedSleepCollage();
+    ICollage* FindOverlapUnpushedSleepCollage(std::size_t& from);
     void StopOverlapping();
     bool Overlaps(const ICollage& collage) const;
     void ProcessSplit();
@@ -48,13 +52,13 @@ private:
     std::vector<ICollage*> mFlingable;
     std::vector<ICollage*> mSleeping;
     std::vector<ICollage*> mPushed;
-    std::vector<std::size_t> mSleepingAt;  // 1 + index in mSleeping of the group on each cell, 0 for none
+    std::vector<std::uint32_t> mSleepingAt;  // 1 + index in mSleeping of the group on each cell, 0 for none
     std::vector<int> mCount;               // Plibs of the layer on each cell, where they stand now
     std::unordered_set<const IPlib*> mOffLayer;  // members of groups that stand on no cell of the layer
     std::vector<SlitPair> mPairs;          // every knife's pairs, in the gaps layer's order
-    std::vector<std::size_t> mPairsFrom;   // the pairs whose first cell is cell c: mPairs[mPairsFrom[c], mPairsFrom[c + 1])
-    std::vector<std::size_t> mPairIndex;   // their indexes in mPairs, by first cell
-    std::vector<std::size_t> mMovingAt;    // 1 + index in mFlingable of the moving group on each cell
+    std::vector<std::uint32_t> mPairsFrom;   // the pairs whose first cell is cell c: mPairs[mPairsFrom[c], mPairsFrom[c + 1])
+    std::vector<std::uint32_t> mPairIndex;   // their indexes in mPairs, by first cell
+    std::vector<std::uint32_t> mMovingAt;    // 1 + index in mFlingable of the moving group on each cell
 };
 
 }  // namespace Cores::Models
