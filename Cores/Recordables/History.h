@@ -2,7 +2,8 @@
 // The records of one object, one per stored turn, turns ascending.
 //
 // Consecutive turns that store the same record share one entry, so an object that does not
-// change costs nothing per turn.
+// change costs nothing per turn. The latest entry lives in the history itself: recording an
+// unchanged object reads no other memory.
 
 #include <algorithm>
 #include <vector>
@@ -61,13 +62,13 @@ public:
     bool Empty() const { return mRuns.empty(); }
 
     template <typename F> void ForEachRecord(F&& f) const {
-        for (auto& run : mRuns) f(run.record);
+        for (std::size_t i = 0; i < mRuns.size(); ++i) f(mRuns[i].record);
     }
 
     // The number of stored turns.
     std::size_t Count() const {
         std::size_t count = 0;
-        for (auto& run : mRuns) count += std::size_t(run.last - run.first + 1);
+        for (std::size_t i = 0; i < mRuns.size(); ++i) count += std::size_t(mRuns[i].last - mRuns[i].first + 1);
         return count;
     }
 
@@ -78,17 +79,49 @@ private:
         TRecord record;
     };
 
+    // The runs in turn order: the earlier ones, then the latest.
+    class Runs {
+    public:
+        bool empty() const { return !mHasLast; }
+        std::size_t size() const { return mHasLast ? mEarlier.size() + 1 : 0; }
+        const Run& operator[](std::size_t i) const { return i < mEarlier.size() ? mEarlier[i] : mLast; }
+        const Run& front() const { return mEarlier.empty() ? mLast : mEarlier.front(); }
+        Run& back() { return mLast; }
+        const Run& back() const { return mLast; }
+        void push_back(Run run) {
+            if (mHasLast) mEarlier.push_back(std::move(mLast));
+            mLast = std::move(run);
+            mHasLast = true;
+        }
+        void pop_back() {
+            if (mEarlier.empty()) {
+                mLast = Run{};
+                mHasLast = false;
+                return;
+            }
+            mLast = std::move(mEarlier.back());
+            mEarlier.pop_back();
+        }
+        const std::vector<Run>& earlier() const { return mEarlier; }
+
+    private:
+        std::vector<Run> mEarlier;
+        Run mLast{};
+        bool mHasLast = false;
+    };
+
     // The run that stores turn, -1 for none.
     int Find(int turn) const {
         if (mRuns.empty()) return -1;
         if (mRuns.back().first <= turn) return turn <= mRuns.back().last ? int(mRuns.size()) - 1 : -1;
-        auto it = std::upper_bound(mRuns.begin(), mRuns.end(), turn, [](int t, const Run& run) { return t < run.first; });
-        if (it == mRuns.begin()) return -1;
+        auto& earlier = mRuns.earlier();
+        auto it = std::upper_bound(earlier.begin(), earlier.end(), turn, [](int t, const Run& run) { return t < run.first; });
+        if (it == earlier.begin()) return -1;
         --it;
-        return turn <= it->last ? int(it - mRuns.begin()) : -1;
+        return turn <= it->last ? int(it - earlier.begin()) : -1;
     }
 
-    std::vector<Run> mRuns;
+    Runs mRuns;
     int mTurn = -1;
 };
 

@@ -62,8 +62,8 @@ void RecordableObject::NotifyChange(int startTurn, int endTurn) {
 
 void RecordableObject::Record(int turn) {
     if (!mHistory) {
-        mOwnHistory = std::make_unique<RecordHistory>(*this, MakeStore());
-        mHistory = mOwnHistory.get();
+        mOwnHistory.emplace(*this, MakeStore());
+        mHistory = &*mOwnHistory;
     }
     // A second visit in the same walk stores nothing.
     if (mHistory->Turn() != turn) mHistory->Record(turn, *this);

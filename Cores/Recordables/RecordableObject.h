@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Cores/Recordables/History.h"
@@ -120,8 +121,8 @@ private:
     }
     void NotifyChange(int startTurn, int endTurn);
 
-    // A live object owns its history; its snapshots only point to it.
-    std::unique_ptr<RecordHistory> mOwnHistory;
+    // A live object owns its history, kept beside its state; its snapshots only point to it.
+    std::optional<RecordHistory> mOwnHistory;
     RecordHistory* mHistory = nullptr;
     Observers::SubjectDelegate<IUpdater> mSubjectDelegate;
 };
