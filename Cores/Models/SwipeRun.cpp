@@ -209,13 +209,16 @@ bool SwipeRun::Overlaps(const ICollage& collage) const {
 // does. A stop puts the group back on the cells it left, where only a group that moved onto them
 // can now meet it: the one whose Plib stood a step behind, on the layer's cell there.
 void SwipeRun::StopOverlapping() {
-    std::unordered_map<const ICollage*, std::size_t> index;
+    std::vector<std::pair<const ICollage*, std::size_t>> index;  // the moving groups' places, by group
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
     for (std::size_t i = 0; i < mFlingable.size(); ++i) {
         if (!mFlingable[i]->IsFlinging()) continue;
-        index[mFlingable[i]] = i;
         if (Overlaps(*mFlingable[i])) candidates.push(i);
     }
+    if (candidates.empty()) return;
+    for (std::size_t i = 0; i < mFlingable.size(); ++i)
+        if (mFlingable[i]->IsFlinging()) index.push_back({mFlingable[i], i});
+    std::sort(index.begin(), index.end());
     while (!candidates.empty()) {
         std::size_t i = candidates.top();
         candidates.pop();
@@ -230,8 +233,9 @@ void SwipeRun::StopOverlapping() {
         ForEachPlib(c, [&](IPlib& p) {
             auto* behind = mPlibs.At(p.Pos() - mDirection);
             if (!behind) return;
-            auto it = index.find(behind->Graph());
-            if (it != index.end() && mFlingable[it->second]->IsFlinging()) candidates.push(it->second);
+            const ICollage* group = behind->Graph();
+            auto it = std::lower_bound(index.begin(), index.end(), std::pair{group, std::size_t(0)});
+            if (it != index.end() && it->first == group && mFlingable[it->second]->IsFlinging()) candidates.push(it->second);
         });
     }
 }
@@ -274,17 +278,21 @@ void SwipeRun::ProcessSplit() {
 // A sleeping group wakes when it lies beside a group that is awake now, of its fruit, with no knife
 // between; waking tells nobody and changes none of these answers, so the groups wake together.
 void SwipeRun::WakeUp() {
+    if (mSleeping.empty()) return;
     std::vector<const ICollage*> sleeping(mSleeping.begin(), mSleeping.end());
     std::sort(sleeping.begin(), sleeping.end());
+    auto isSleeping = [&](const ICollage* c) { return std::binary_search(sleeping.begin(), sleeping.end(), c); };
     std::vector<ICollage*> woken;
     for (auto& a : mCollages) {
         if (!a->IsActive()) continue;
         EFruit fruit = a->At(0)->Fruit();
+        // Most neighbours are of the group itself, which wakes nothing unless it was asleep.
+        const ICollage* own = isSleeping(a.get()) ? nullptr : a.get();
         ForEachPlib(*a, [&](IPlib& p) {
             for (Int2 d : kSides) {
                 auto* n = mPlibs.At(p.Pos() + d);
-                if (n && n->Graph()->At(0)->Fruit() == fruit &&
-                    std::binary_search(sleeping.begin(), sleeping.end(), n->Graph()) && p.CanGlue(n))
+                if (n && n->Graph() != own && n->Graph()->At(0)->Fruit() == fruit &&
+                    isSleeping(n->Graph()) && p.CanGlue(n))
                     woken.push_back(n->Graph());
             }
         });
