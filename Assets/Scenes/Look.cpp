@@ -73,6 +73,14 @@ std::shared_ptr<Platform::Ui::Image> AddBoldLabel(GameObject& parent, std::strin
     return image;
 }
 
+std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
+                                                Color color, Float2 offset, Float2 size, float labelHeight) {
+    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, {0.5f, 0.5f}, offset, size);
+    image->type = Platform::Ui::Image::EType::Sliced;
+    AddBoldLabel(image->gameObject(), "Label", label, labelHeight, Palette::White, {0, 4});
+    return image->gameObject().AddComponent<Platform::Ui::Button>();
+}
+
 std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder, float match) {
     auto object = GameObject::Create(std::move(name));
     object->AddComponent<Platform::Ui::RectTransform>()->Stretch();

@@ -8,6 +8,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
@@ -43,6 +44,11 @@ std::shared_ptr<Platform::Render::Texture> RenderBold(const std::string& text, i
 // A bold label under parent, drawn as an image height canvas units high (its line height).
 std::shared_ptr<Platform::Ui::Image> AddBoldLabel(Platform::GameObject& parent, std::string name, std::string_view text,
                                                   float height, Color color, Float2 offset);
+
+// A button under parent, centred at offset: the rounded button sprite tinted color, with a
+// white bold label labelHeight units high.
+std::shared_ptr<Platform::Ui::Button> AddButton(Platform::GameObject& parent, std::string name, std::string_view label,
+                                                Color color, Float2 offset, Float2 size, float labelHeight);
 
 // A screen-space canvas scaled from the reference resolution, following the screen's width
 // (match 0), its height (1) or a blend of both.

@@ -28,14 +28,6 @@ void BuildSplash() {
     GameObject::Create("SplashCtlr")->AddComponent<::Scenes::Splashes::SplashCtlr>();
 }
 
-std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
-                                                Color color, Float2 offset, Float2 size, float labelHeight) {
-    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, Centre, offset, size);
-    image->type = Platform::Ui::Image::EType::Sliced;
-    AddBoldLabel(image->gameObject(), "Label", label, labelHeight, Palette::White, {0, 4});
-    return image->gameObject().AddComponent<Platform::Ui::Button>();
-}
-
 void BuildMain() {
     AddPersistentObjects();
     AddCamera();

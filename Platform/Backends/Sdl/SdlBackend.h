@@ -32,6 +32,7 @@ public:
     void SetClipboardText(const std::string& text) override { Sdl::SetClipboardText(text); }
 
     const Render::DrawList& drawList() const { return mDrawList; }
+    const SdlWindow& window() const { return mWindow; }
 
 private:
     SdlWindow mWindow;
