@@ -50,11 +50,11 @@ void AddLabel(GameObject& parent, std::string_view text, Color color, float y) {
 }
 
 // One tool of the palette: a tile with the tool's icon and name, ringed while on.
-std::shared_ptr<Components::ToggleCtlr> AddTool(GameObject& palette, int column, const char* name,
+std::shared_ptr<Components::ToggleCtlr> AddTool(GameObject& palette, int column, const char* name, const char* icon,
                                                 const std::shared_ptr<Platform::Ui::ToggleGroup>& group) {
     auto tile = AddSliced(palette, std::string(name) + "Tgl", "Ui/Button", Palette::White, {ColumnX(column), 0},
                           {CellWidth, Workshop::PaletteHeight});
-    auto icon = AddIcon(tile->gameObject(), std::string("Workshops/Tool") + name, {0, 20}, 92);
+    auto image = AddIcon(tile->gameObject(), icon, {0, 20}, 92);
     AddLabel(tile->gameObject(), name, Palette::SoftInk, -54);
     auto ring = AddSliced(tile->gameObject(), "Selected", "Workshops/Selected", Workshop::Palette::Selection, {},
                           {CellWidth + 10, Workshop::PaletteHeight + 10});
@@ -63,7 +63,7 @@ std::shared_ptr<Components::ToggleCtlr> AddTool(GameObject& palette, int column,
     toggle->graphic = ring;
     toggle->SetGroup(group);
     auto ctlr = tile->gameObject().AddComponent<Components::ToggleCtlr>();
-    ctlr->image = icon;
+    ctlr->image = image;
     ctlr->toggle = toggle;
     return ctlr;
 }
@@ -135,12 +135,12 @@ WorkshopUi AddWorkshopUi() {
     ui.toolGroup = palette->AddComponent<Platform::Ui::ToggleGroup>();
     ui.toolGroup->allowSwitchOff = true;
     ui.toolsView = palette->AddComponent<Components::ToolsView>();
-    ui.toolsView->floorTgl = AddTool(*palette, 0, "Floor", ui.toolGroup);
-    ui.toolsView->blockTgl = AddTool(*palette, 1, "Block", ui.toolGroup);
-    ui.toolsView->knifeTgl = AddTool(*palette, 2, "Knife", ui.toolGroup);
-    ui.toolsView->landTgl = AddTool(*palette, 3, "Land", ui.toolGroup);
-    ui.toolsView->teleportTgl = AddTool(*palette, 4, "Teleport", ui.toolGroup);
-    ui.toolsView->plibTgl = AddTool(*palette, 5, "Plib", ui.toolGroup);
+    ui.toolsView->floorTgl = AddTool(*palette, 0, "Floor", "Workshops/ToolFloor", ui.toolGroup);
+    ui.toolsView->blockTgl = AddTool(*palette, 1, "Block", "Grounds/Block", ui.toolGroup);
+    ui.toolsView->knifeTgl = AddTool(*palette, 2, "Knife", "Workshops/ToolKnife", ui.toolGroup);
+    ui.toolsView->landTgl = AddTool(*palette, 3, "Land", "Lands/Land0", ui.toolGroup);
+    ui.toolsView->teleportTgl = AddTool(*palette, 4, "Teleport", "Props/Teleport", ui.toolGroup);
+    ui.toolsView->plibTgl = AddTool(*palette, 5, "Plib", "Workshops/ToolPlib", ui.toolGroup);
 
     auto inspectors = GameObject::Create("Inspectors", &canvas);
     float inspectorY = Workshop::DockHeight + Workshop::Gap + Workshop::InspectorHeight / 2;

@@ -22,7 +22,9 @@ Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
     return [=](Vec p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
 }
 
-// Tool icons: the piece each tool paints, drawn small and bold so it reads at a glance.
+// Tool icons where the piece's own sprite would not read as one: a patch of floor, a blade
+// across the icon, a Plib's rounded body (its sprite is the square texture the body shader shapes).
+// The block, land and teleport tools show their pieces' sprites.
 
 Canvas ToolFloor() {
     Canvas c(Size, Size);
@@ -34,16 +36,6 @@ Canvas ToolFloor() {
         c.Fill(tile, Shade(base, 0.86f));
         c.Fill(RoundedBox({at.x, at.y - 1}, {19, 19}, 6), Vertical(Shade(base, 1.04f), Shade(base, 0.97f), at.y - 20, at.y + 20));
     }
-    return c;
-}
-
-Canvas ToolBlock() {
-    Canvas c(Size, Size);
-    Rgba base = Hex("#6E7B8E");
-    c.Shadow(RoundedBox({Mid.x, Mid.y + 4}, {42, 42}, 14), Rgba{0, 0, 0, 0.3f}, 7);
-    c.Fill(RoundedBox(Mid, {44, 44}, 14), Shade(base, 0.8f));
-    c.Fill(RoundedBox({Mid.x, Mid.y - 3}, {40, 40}, 12), Vertical(Shade(base, 1.18f), base, 24, 104));
-    c.Fill(Segment({42, 36}, {86, 36}, 3), Rgba{1, 1, 1, 0.3f});
     return c;
 }
 
@@ -64,35 +56,6 @@ Canvas ToolKnife() {
     c.Fill(Segment({a.x + along.x * 14, a.y + along.y * 14}, {b.x - along.x * 14, b.y - along.y * 14}, 1.4f),
            Hex("#6F7B89"));
     c.Fill(Circle(Mid, 7), Hex("#C4503E"));
-    return c;
-}
-
-Canvas ToolLand() {
-    Canvas c(Size, Size);
-    Rgba base = Hex("#E8613C");
-    c.Fill(RoundedBox(Mid, {46, 46}, 16), Rgba{base.r, base.g, base.b, 0.28f});
-    Sdf ring = Ring(RoundedBox(Mid, {42, 42}, 13), 3.5f);
-    c.Fill(
-        [ring](Vec p) {
-            float angle = std::atan2(p.y - Mid.y, p.x - Mid.x);
-            float dash = std::sin(angle * 12) > -0.2f ? 0.0f : 10.0f;
-            return std::max(ring(p), dash - 0.5f);
-        },
-        Shade(base, 0.8f));
-    c.Fill(Heart({Mid.x, Mid.y + 3}, 44), Shade(base, 0.85f), 0.8f);
-    return c;
-}
-
-Canvas ToolTeleport() {
-    Canvas c(Size, Size);
-    Rgba outer = Hex("#8A6FD1"), inner = Hex("#D9CCFA");
-    c.Shadow(Circle({Mid.x, Mid.y + 3}, 44), Rgba{0, 0, 0, 0.28f}, 7);
-    c.Fill(Circle(Mid, 46), outer);
-    for (int i = 0; i < 3; ++i) {
-        float r = 36 - float(i) * 11;
-        c.Fill(Ring(Circle(Mid, r), 3.5f), Mix(inner, outer, float(i) * 0.25f));
-    }
-    c.Fill(Circle(Mid, 7), inner);
     return c;
 }
 
@@ -228,10 +191,7 @@ bool WriteWorkshopSprites(const std::string& dir) {
         ok = canvas.Save(dir + "/Workshops/" + name + ".png") && ok;
     };
     save(ToolFloor(), "ToolFloor");
-    save(ToolBlock(), "ToolBlock");
     save(ToolKnife(), "ToolKnife");
-    save(ToolLand(), "ToolLand");
-    save(ToolTeleport(), "ToolTeleport");
     save(ToolPlib(), "ToolPlib");
     save(MenuPlay(), "MenuPlay");
     save(MenuCopy(), "MenuCopy");
