@@ -8,6 +8,7 @@
 #include "tools/assetgen/Icons.h"
 #include "tools/assetgen/Sounds.h"
 #include "tools/assetgen/Sprites.h"
+#include "tools/assetgen/WorkshopSprites.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     std::filesystem::path root = argv[1];
     std::error_code error;
     for (const char* sub : {"Sprites/Plibs", "Sprites/Lands", "Sprites/Grounds", "Sprites/Knives", "Sprites/Props",
-                            "Sprites/Ui", "Sprites/Icons", "Sounds"}) {
+                            "Sprites/Ui", "Sprites/Icons", "Sprites/Workshops", "Sounds"}) {
         std::filesystem::create_directories(root / sub, error);
         if (error) {
             std::fprintf(stderr, "%s: %s\n", (root / sub).string().c_str(), error.message().c_str());
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         }
     }
     bool ok = AssetGen::WriteSprites((root / "Sprites").string()) && AssetGen::WriteIcons((root / "Sprites").string()) &&
+              AssetGen::WriteWorkshopSprites((root / "Sprites").string()) &&
               AssetGen::WriteSounds((root / "Sounds").string());
     SDL_Quit();
     return ok ? 0 : 1;
