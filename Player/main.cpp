@@ -7,7 +7,7 @@
 
 #include "Assets/Scenes/Scenes.h"
 #include "Platform/Backends/Sdl/SdlBackend.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Player/PlayerOptions.h"

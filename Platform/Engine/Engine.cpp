@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Clipboard.h"
-#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/EngineState.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
