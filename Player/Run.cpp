@@ -1,7 +1,7 @@
 #include "Player/Run.h"
 
 #include "Assets/Scenes/Scenes.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 

@@ -10,7 +10,7 @@
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 using namespace Cores::Models;
 

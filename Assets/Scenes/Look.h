@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Math.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Clipboard.h"
-#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/EngineState.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
@@ -88,6 +89,11 @@ void FreeDestroyed() {
         auto destroyed = std::move(state.destroyed);
         state.destroyed.clear();
     }
+}
+
+std::vector<std::function<void()>>& ShutdownResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
 }
 
 }  // namespace
@@ -199,6 +205,12 @@ void Engine::Shutdown() {
     Ui::EventSystem::Reset();
     Detail::SetShuttingDown(false);
     state = EngineState{};
+    for (auto& reset : ShutdownResets()) reset();
+}
+
+bool Engine::AddShutdownReset(std::function<void()> reset) {
+    ShutdownResets().push_back(std::move(reset));
+    return true;
 }
 
 int Engine::AddInputListener(InputListener listener) {

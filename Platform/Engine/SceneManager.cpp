@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/EngineState.h"
 
 namespace Platform {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform::Render {

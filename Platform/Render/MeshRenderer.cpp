@@ -1,6 +1,6 @@
 #include "Platform/Render/MeshRenderer.h"
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/GameObject.h"
 
 namespace Platform::Render {

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Physics/BoxCollider2D.h"

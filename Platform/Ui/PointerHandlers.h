@@ -2,7 +2,7 @@
 // Pointer callbacks that UI elements and scene objects (with a BoxCollider2D) implement.
 // The object that took a press receives that pointer's moves, drags and release.
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Platform::Ui {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "Platform/Backends/Sdl/SdlInject.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Render/Screenshot.h"
 #include "Platform/Ui/RectTransform.h"

@@ -22,7 +22,7 @@
 
 #include "Platform/Backends/Sdl/SdlBackend.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/SceneWalk.h"
 #include "Player/PlayerOptions.h"
 

@@ -9,6 +9,7 @@
 #include "Platform/Backends/Sdl/SdlMixer.h"
 #include "Platform/Backends/Sdl/SdlWindow.h"
 #include "Platform/Engine/Backend.h"
+#include "Platform/Engine/FramePacer.h"
 #include "Platform/Render/DrawListRenderer.h"
 
 namespace Platform::Backends::Sdl {
@@ -41,7 +42,7 @@ private:
     Render::DrawListRenderer mDrawer;
     Render::DrawList mDrawList;
     std::uint64_t mLastFrame = 0;
-    std::uint64_t mLastPresent = 0;
+    FramePacer mPacer{0};
     bool mQuit = false;
 };
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "Platform/Backends/Sdl/SdlEvents.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 namespace Platform::Backends::Sdl {
 

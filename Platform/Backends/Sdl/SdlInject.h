@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Platform/Backends/Sdl/SdlWindow.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Platform::Backends::Sdl {
 

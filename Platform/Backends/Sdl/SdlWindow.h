@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/Texture.h"
 
 struct SDL_Window;

@@ -1,6 +1,6 @@
 #include "Storages/Repositories/DataSources/StoryFileDataSource.h"
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/DataFolder.h"
 #include "Platform/Files/SafeName.h"

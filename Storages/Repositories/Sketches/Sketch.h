@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Storages::Repositories::Sketches {
 

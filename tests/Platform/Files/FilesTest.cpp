@@ -3,6 +3,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "Platform/Files/AssetFolder.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/DataFolder.h"
 #include "Platform/Files/SafeName.h"
@@ -74,6 +75,19 @@ TEST_F(AtomicFileTest, ReadsDecodedTextAndFailsOnMissingFiles) {
 
 TEST_F(AtomicFileTest, MissingFolderFails) {
     EXPECT_THROW(Files::ReplaceFile(mFolder.Path() / "no" / "x.txt", "x"), std::system_error);
+}
+
+// A test program runs from its build folder, so it reads the Assets folder the build names.
+TEST(AssetFolder, InstalledProgramsUseTheirOwnCopyOthersTheBuildsFolder) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Files::AssetPath("Fonts/DejaVuSans.ttf")));
+
+    TestSupport::TempFolder prefix;
+    std::filesystem::create_directories(prefix.Path() / "bin");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), Files::AssetFolder()) << "nothing installed beside it";
+    EXPECT_EQ(Files::FindAssetFolder({}), Files::AssetFolder()) << "no program folder known";
+    std::filesystem::create_directories(prefix.Path() / "share" / "plibs");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), prefix.Path() / "share" / "plibs");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin/"), prefix.Path() / "share" / "plibs") << "as SDL names it";
 }
 
 TEST(TextResources, BuiltInStoriesByPathWithoutExtension) {

@@ -1,7 +1,7 @@
 #pragma once
 // The face of a layer view that its piece views place themselves through.
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Scripts/Scenes/Commons/Components/DataView.h"
 
 namespace Scenes::Games::Collections {

@@ -5,7 +5,7 @@
 
 #include <unordered_set>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Render/SpriteMask.h"
 #include "Platform/Render/SpriteRenderer.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Render/Camera.h"
 #include "Scripts/Tools/InputActionEx.h"

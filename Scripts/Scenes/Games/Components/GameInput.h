@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Input/InputAction.h"
 #include "Scripts/Scenes/Commons/CommonInput.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Cores/Observers/Registration.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Scripts/StateMachines/IPosture.h"
 
 namespace Scenes::Games::Models {

@@ -8,7 +8,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Tasks/Task.h"
 

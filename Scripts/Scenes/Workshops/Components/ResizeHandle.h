@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Ui/PointerHandlers.h"
 
 namespace Scenes::Workshops::Components {

@@ -1,7 +1,7 @@
 #pragma once
 // A paint handler: carries out the strokes of one tool on the Mold, one cell at a time.
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Scripts/Scenes/Workshops/Models/EToolType.h"
 
 namespace Scenes::Workshops::Helpers {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Scenes::Workshops::Tools {
 

@@ -1,4 +1,4 @@
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 #include <cxxabi.h>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
-namespace Platform::Headless {
+namespace Platform {
 
 struct LoggedLine {
     LogType type;
@@ -30,4 +30,4 @@ private:
     std::vector<LoggedLine> mLines;
 };
 
-}  // namespace Platform::Headless
+}  // namespace Platform

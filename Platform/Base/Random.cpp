@@ -1,4 +1,4 @@
-#include "Platform/Engine/Random.h"
+#include "Platform/Base/Random.h"
 
 #include <random>
 
