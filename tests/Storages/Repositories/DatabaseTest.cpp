@@ -125,6 +125,15 @@ TEST_F(DatabaseTest, SolutionsAreOneRowPerChapter) {
     EXPECT_FALSE(SolutionRepository::GetSolution("official", "c2").Completed);
 }
 
+TEST_F(DatabaseTest, StoredSolvedFlagsAreReadWhole) {
+    const std::pair<std::int64_t, bool> cases[] = {
+        {1, true}, {0, false}, {-1, false}, {2, true}, {4294967296, true}, {-4294967296, false}, {4294967297, true}};
+    for (auto [stored, solved] : cases) {
+        mConnection->Execute("INSERT OR REPLACE INTO SolutionTable VALUES (?, ?)", std::string("official|c"), stored);
+        EXPECT_EQ(SolutionRepository::GetSolution("official", "c").Completed, solved) << stored;
+    }
+}
+
 TEST(RowKeys, MergeAndSplit) {
     using Utils::PrimaryKeyUtil;
     EXPECT_EQ(PrimaryKeyUtil::MergeStoryChapter("s", "c"), "s|c");
