@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <iterator>
+#include <thread>
 #include <system_error>
 
 #include "Platform/Files/AtomicFile.h"
@@ -70,6 +72,40 @@ TEST_F(AtomicFileTest, ReadsDecodedTextAndFailsOnMissingFiles) {
     Files::ReplaceFile(mFile, "\xEF\xBB\xBF.0.\n");
     EXPECT_EQ(Files::ReadTextFile(mFile), ".0.\n");
     EXPECT_THROW(Files::ReadFileBytes(mFolder.Path() / "none"), std::system_error);
+}
+
+// Two writers save one file again and again while a reader reads it: every read finds one
+// save whole, every save lands, and no temporary file is left.
+TEST_F(AtomicFileTest, ConcurrentSavesNeverShowAnEmptyOrMixedFile) {
+    constexpr std::size_t Size = 16 * 1024;
+    constexpr int Saves = 100;
+    Files::ReplaceFile(mFile, std::string(Size, 'o'));
+    std::atomic<int> writing{2};
+    std::atomic<int> failures{0};
+    auto writer = [&](char letter) {
+        for (int i = 0; i < Saves; ++i) {
+            try {
+                Files::ReplaceFile(mFile, std::string(Size, letter));
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        }
+        --writing;
+    };
+    std::jthread a(writer, 'a');
+    std::jthread b(writer, 'b');
+    int reads = 0;
+    int torn = 0;
+    while (writing > 0 || reads == 0) {
+        std::string bytes = Files::ReadFileBytes(mFile);
+        ++reads;
+        if (bytes.size() != Size || bytes.find_first_not_of(bytes[0]) != std::string::npos) ++torn;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.Path()), {}), 1);
 }
 
 TEST_F(AtomicFileTest, MissingFolderFails) {
