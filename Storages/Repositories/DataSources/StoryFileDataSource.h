@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ public:
     static void SaveChapter(const Models::IStory* story, const Storages::Models::IChapter* chapter);
 
 private:
-    static std::filesystem::path ChapterPath(const std::string& story, const std::string& chapter);
+    // None unless the story, the chapter and the chapter's file name are safe single path
+    // components (an empty name is not).
+    static std::optional<std::filesystem::path> ChapterPath(const std::string& story, const std::string& chapter);
 };
 
 }  // namespace Storages::Repositories::DataSources

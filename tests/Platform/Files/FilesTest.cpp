@@ -18,11 +18,12 @@ using namespace std::string_literals;
 namespace Files = Platform::Files;
 
 TEST(SafeName, AcceptsOnlySinglePathComponents) {
-    for (const char* good : {"main", "level 1", "LAST TRIP", "a.b", "...", "\xC3\xA9t\xC3\xA9"}) {
+    for (const std::string& good : {"main"s, "level 1"s, "LAST TRIP"s, "a.b"s, "..."s, "\xC3\xA9t\xC3\xA9"s,
+                                   std::string(255, 'x')}) {
         EXPECT_TRUE(Files::IsSinglePathComponent(good)) << good;
     }
     for (const std::string& bad : {""s, "."s, ".."s, "../x"s, "a/b"s, "/abs"s, "a\\b"s, "tab\there"s, "nul\0x"s,
-                                  "line\n"s, "del\x7F"s}) {
+                                  "line\n"s, "del\x7F"s, std::string(256, 'x')}) {
         EXPECT_FALSE(Files::IsSinglePathComponent(bad)) << bad;
     }
 }

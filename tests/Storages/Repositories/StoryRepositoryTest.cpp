@@ -73,6 +73,15 @@ TEST_F(StoryRepositoryTest, SavedFileIsReadWithoutItsByteOrderMark) {
     EXPECT_FALSE(StoryRepository::LoadChapter(Story("nobody"), "level1"));
 }
 
+TEST_F(StoryRepositoryTest, NamesUpToTheFileSystemsLimitAreSavedAndRead) {
+    const std::string story(255, 's');
+    const std::string chapter(251, 'c');
+    Save(story, chapter, "...\n.A.\n...\n");
+    auto loaded = StoryRepository::LoadChapter(Story(story), chapter);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Sketch(), "...\n.A.\n...\n\n");
+}
+
 TEST_F(StoryRepositoryTest, SavingAgainReplacesTheFile) {
     Save("mine", "level1", "old\n");
     mLog.Clear();
@@ -96,12 +105,18 @@ TEST_F(StoryRepositoryTest, MissingOrUnsafeNamesNameNoFile) {
         const char* chapter;
         const char* sketch;
     };
-    const Case cases[] = {{"mine", "", "x"}, {"", "c", "x"}, {"mine", "c", ""}, {"mine", "../x", "x"},
-                          {"..", "x", "x"}, {"a/b", "x", "x"}, {"mine", "x\n", "x"}};
+    // A file name holds at most 255 bytes: the chapter's with ".txt", the story's folder.
+    const std::string longChapter(252, 'c');
+    const std::string longStory(256, 's');
+    const Case cases[] = {{"mine", "", "x"},      {"", "c", "x"},       {"mine", "c", ""},
+                          {"mine", "../x", "x"},  {"..", "x", "x"},     {"a/b", "x", "x"},
+                          {"mine", "x\n", "x"},   {"mine", ".", "x"},   {"mine", longChapter.c_str(), "x"},
+                          {longStory.c_str(), "x", "x"}};
     for (const Case& c : cases) {
         mLog.Clear();
         Save(c.story, c.chapter, c.sketch);
         EXPECT_EQ(mLog.Messages(), std::vector<std::string>{failure}) << c.story << "/" << c.chapter;
+        EXPECT_FALSE(StoryRepository::LoadChapter(Story(c.story), c.chapter)) << c.story << "/" << c.chapter;
     }
     StoryRepository::SaveChapter(nullptr, nullptr);
     EXPECT_TRUE(Logged(failure));
