@@ -130,9 +130,9 @@ void SketchEx::Read(Sketch& sketch, IWare& ware) {
     for (int y = gapSize.y - 1; y >= 0; --y) {
         for (int x = 0; x < gapSize.x; ++x) {
             if (!ware.IsGap(x, y)) continue;
-            char c = sketch.GetCharFromMap(x, y);
-            if (c == KeyGapNormal) continue;
-            if (c != KeyGapKnife) throw InvalidDataError();
+            std::string_view c = sketch.GetCharFromMap(x, y);
+            if (c == std::string_view(&KeyGapNormal, 1)) continue;
+            if (c != std::string_view(&KeyGapKnife, 1)) throw InvalidDataError();
             if (ware.IsApexGap(x, y)) ware.InsertGap(x, y, Needle::Normal());
             else ware.InsertGap(x, y, Blade::Normal());
         }
@@ -140,9 +140,10 @@ void SketchEx::Read(Sketch& sketch, IWare& ware) {
     for (int y = gapSize.y - 1; y >= 0; --y) {
         for (int x = 0; x < gapSize.x; ++x) {
             if (!ware.IsTile(x, y)) continue;
-            char c = sketch.GetCharFromMap(x, y);
+            std::string_view c = sketch.GetCharFromMap(x, y);
             Int2 tile = WareEx::GapPos2TilePos({x, y});
-            if (!ReadTile(sketch, ware, c, tile, true) && !ReadRefer(sketch, ware, c, tile)) {
+            // Every key is one ASCII character; a wider character is taken by no reader.
+            if (c.size() != 1 || (!ReadTile(sketch, ware, c[0], tile, true) && !ReadRefer(sketch, ware, c[0], tile))) {
                 throw InvalidOperationError(fmt::format("fail char({0}) at ({1},{2})", c, x, y));
             }
         }

@@ -147,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"...\n. .\n...", Malformed::Operation, "fail char( ) at (1,1)"},
                       Malformed{".....\n.?.0.\n.....\n.0.0.\n.....", Malformed::Operation, "fail char(?) at (1,3)"},
                       Malformed{".....\n.0.0.\n.....\n.0.*.\n.....", Malformed::Operation, "fail char(*) at (3,1)"},
+                      // Map lines are measured in characters, not bytes.
+                      Malformed{"...\n.\u00E9.\n...", Malformed::Operation, "fail char(\u00E9) at (1,1)"},
+                      Malformed{".....\n.0.\u20AC.\n.....", Malformed::Operation, "fail char(\u20AC) at (3,1)"},
+                      Malformed{"...\n.\U0001F600.\n...", Malformed::Operation, "fail char(\U0001F600) at (1,1)"},
+                      Malformed{".\u00E9.\n.0.\n...", Malformed::Data, ""},
+                      Malformed{"...\n.\u00E9\n...", Malformed::Data, "Map is not a rectangle."},
+                      Malformed{"..\u00E9\n.0.\n...", Malformed::Data, ""},
                       Malformed{"...\n.Y.\n...\nY SX", Malformed::Data, ""},
                       Malformed{"...\n.Y.\n...", Malformed::Operation, "plibContent is null."},
                       Malformed{"...\n.R.\n...", Malformed::Operation, "referContent is null."},
