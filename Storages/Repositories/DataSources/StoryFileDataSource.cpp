@@ -6,6 +6,7 @@
 #include "Platform/Files/SafeName.h"
 #include "Platform/Files/TextFile.h"
 #include "Storages/Models/Chapter.h"
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/Log.h"
 
 namespace Storages::Repositories::DataSources {
@@ -29,6 +30,7 @@ std::shared_ptr<const Storages::Models::IChapter> StoryFileDataSource::LoadChapt
         return nullptr;
     }
     Log::N("Load sketch from " + path->string());
+    Sketches::SketchLimits::CheckTextBytes(std::filesystem::file_size(*path));
     return std::make_shared<Storages::Models::Chapter>(chapter, Platform::Files::ReadTextFile(*path));
 }
 

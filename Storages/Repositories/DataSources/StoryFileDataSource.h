@@ -19,7 +19,8 @@ public:
     static constexpr std::string_view ChapterExtension = ".txt";
     static constexpr std::string_view ChapterPattern = "*.txt";
 
-    // None when the folder, the file or a safe name is missing; read errors are thrown.
+    // None when the folder, the file or a safe name is missing; read errors are thrown, and
+    // so is InvalidDataError for a file above SketchLimits::MaxTextBytes, before it is read.
     static std::shared_ptr<const Storages::Models::IChapter> LoadChapter(const std::string& story,
                                                                          const std::string& chapter);
     // Logs and writes nothing for a missing or empty story, chapter or sketch, or an

@@ -9,6 +9,7 @@
 #include "Platform/Files/TextFile.h"
 #include "Storages/Models/Chapter.h"
 #include "Storages/Repositories/Models/Story.h"
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/Errors.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempFolder.h"
@@ -80,6 +81,27 @@ TEST_F(StoryRepositoryTest, NamesUpToTheFileSystemsLimitAreSavedAndRead) {
     auto loaded = StoryRepository::LoadChapter(Story(story), chapter);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Sketch(), "...\n.A.\n...\n\n");
+}
+
+TEST_F(StoryRepositoryTest, ALevelFileAboveTheTextLimitIsRefusedBeforeItIsRead) {
+    using Storages::Repositories::Sketches::SketchLimits;
+    std::filesystem::create_directories(ChapterFile("mine", "big").parent_path());
+    Platform::Files::ReplaceFile(ChapterFile("mine", "big"), "");
+    std::filesystem::resize_file(ChapterFile("mine", "big"), std::uintmax_t{1} << 30);  // a sparse gigabyte
+    try {
+        StoryRepository::LoadChapter(Story("mine"), "big");
+        ADD_FAILURE() << "read a gigabyte";
+    } catch (const TovikCores::Tools::InvalidDataError& error) {
+        EXPECT_STREQ(error.what(), "Level text is too large: 1073741824 bytes, at most 1048576.");
+    }
+    EXPECT_TRUE(Logged("[StoryFileDataSource.LoadChapter] Load sketch from " + ChapterFile("mine", "big").string()));
+
+    std::string atLimit = "...\n.0.\n...\n# ";
+    atLimit += std::string(SketchLimits::MaxTextBytes - atLimit.size(), 'x');
+    Platform::Files::ReplaceFile(ChapterFile("mine", "full"), atLimit);
+    auto full = StoryRepository::LoadChapter(Story("mine"), "full");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->Sketch().size(), SketchLimits::MaxTextBytes);
 }
 
 TEST_F(StoryRepositoryTest, SavingAgainReplacesTheFile) {
