@@ -12,7 +12,8 @@ namespace Platform::Sql {
 
 class Transaction {
 public:
-    explicit Transaction(Connection& connection) : mTransaction(connection.Database(), SQLite::TransactionBehavior::IMMEDIATE) {}
+    explicit Transaction(Connection& connection)
+        : mTransaction(connection.Database(), SQLite::TransactionBehavior::IMMEDIATE) {}
     void Commit() { mTransaction.commit(); }
 
 private:

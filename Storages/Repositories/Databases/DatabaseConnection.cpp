@@ -27,8 +27,9 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 }
 
 // Whether the file is absent, empty (SQLite starts a database in it), no regular file (SQLite
-// tells why it cannot be opened) or begins with the header of a database. Tested before SQLite opens the file: SQLite would take the side files
-// of a file that is no database for its own and delete them.
+// tells why it cannot be opened) or begins with the header of a database. Tested before SQLite
+// opens the file: SQLite would take the side files of a file that is no database for its own
+// and delete them.
 bool HasDatabaseHeader(const std::filesystem::path& file) {
     constexpr std::string_view Header{"SQLite format 3\0", 16};
     std::error_code error;
