@@ -198,7 +198,9 @@ TEST_F(DatabaseFileTest, AHeldFileIsInUseNeverMovedAndUsedOnceFree) {
 }
 
 // Each child process saves its own chapters again and again while the others do the same; every
-// save must wait its turn and land, none may find the database in use.
+// save must wait its turn and land, none may find the database in use. The wait is far shorter
+// than the game's, so that a waiter that keeps missing its turn shows within the test (with
+// SQLite's own back-off most runs fail here).
 TEST_F(DatabaseFileTest, SavesOfSeveralProcessesAtOnceAllLand) {
     constexpr int Processes = 4;
     constexpr int Saves = 60;
