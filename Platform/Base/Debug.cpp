@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +51,41 @@ void Deliver(LogType type, std::string_view message, std::string_view stackTrace
             std::fputs("[Debug] a log listener failed\n", stderr);
         }
     }
+}
+
+// The text with every control character except newline and tab written as an escape ("\r",
+// "\x1b", "\u009b"), so no text that reaches the log, from wherever it came, can move a
+// terminal's cursor, change its colours or hide what precedes it.
+std::string EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == '\r') {
+            out += "\\r";
+        } else if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F
+            out += fmt::format("\\u{:04x}", next);
+            ++i;
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
+
+// "[Type] message" and a line end; further lines of the message are indented, so that only
+// the log itself begins a line with "[".
+std::string EchoLine(LogType type, std::string_view message) {
+    std::string line = "[" + std::string(LogTypeName(type)) + "] ";
+    for (char c : message) {
+        line += c;
+        if (c == '\n') line += "  ";
+    }
+    line += '\n';
+    return line;
 }
 
 }  // namespace
@@ -119,16 +156,15 @@ void Debug::DispatchPending() {
     for (auto& line : pending) Deliver(line.type, line.message, line.stackTrace);
 }
 
-void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+void Debug::Write(LogType type, std::string_view rawMessage, std::string_view rawStackTrace) {
+    std::string message = EscapeControls(rawMessage);
+    std::string stackTrace = EscapeControls(rawStackTrace);
     bool onMain;
     {
         std::lock_guard lock(State().mutex);
-        if (State().echo) {
-            std::string line = "[" + std::string(LogTypeName(type)) + "] " + std::string(message) + "\n";
-            std::fputs(line.c_str(), stderr);
-        }
+        if (State().echo) std::fputs(EchoLine(type, message).c_str(), stderr);
         onMain = std::this_thread::get_id() == State().mainThread;
-        if (!onMain) State().pending.push_back({type, std::string(message), std::string(stackTrace)});
+        if (!onMain) State().pending.push_back({type, message, stackTrace});
     }
     if (onMain) Deliver(type, message, stackTrace);
 }

@@ -2,6 +2,9 @@
 // The engine's log: leveled lines, an exception log, and a log-message event.
 // Lines written on another thread are queued and handed to listeners by the main loop
 // (DispatchPending); lines on the main thread reach listeners at once.
+// Every control character of a message except newline and tab is escaped ("\x1b", "\r",
+// "\u009b") before anything sees it; on standard error the further lines of a message are
+// indented, so text from outside can neither drive the terminal nor forge an entry.
 
 #include <exception>
 #include <functional>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <iterator>
+#include <thread>
 #include <system_error>
 
 #include "Platform/Files/AssetFolder.h"
@@ -17,11 +19,12 @@ using namespace std::string_literals;
 namespace Files = Platform::Files;
 
 TEST(SafeName, AcceptsOnlySinglePathComponents) {
-    for (const char* good : {"main", "level 1", "LAST TRIP", "a.b", "...", "\xC3\xA9t\xC3\xA9"}) {
+    for (const std::string& good : {"main"s, "level 1"s, "LAST TRIP"s, "a.b"s, "..."s, "\xC3\xA9t\xC3\xA9"s,
+                                   std::string(255, 'x')}) {
         EXPECT_TRUE(Files::IsSinglePathComponent(good)) << good;
     }
     for (const std::string& bad : {""s, "."s, ".."s, "../x"s, "a/b"s, "/abs"s, "a\\b"s, "tab\there"s, "nul\0x"s,
-                                  "line\n"s, "del\x7F"s}) {
+                                  "line\n"s, "del\x7F"s, std::string(256, 'x')}) {
         EXPECT_FALSE(Files::IsSinglePathComponent(bad)) << bad;
     }
 }
@@ -71,6 +74,40 @@ TEST_F(AtomicFileTest, ReadsDecodedTextAndFailsOnMissingFiles) {
     Files::ReplaceFile(mFile, "\xEF\xBB\xBF.0.\n");
     EXPECT_EQ(Files::ReadTextFile(mFile), ".0.\n");
     EXPECT_THROW(Files::ReadFileBytes(mFolder.Path() / "none"), std::system_error);
+}
+
+// Two writers save one file again and again while a reader reads it: every read finds one
+// save whole, every save lands, and no temporary file is left.
+TEST_F(AtomicFileTest, ConcurrentSavesNeverShowAnEmptyOrMixedFile) {
+    constexpr std::size_t Size = 16 * 1024;
+    constexpr int Saves = 100;
+    Files::ReplaceFile(mFile, std::string(Size, 'o'));
+    std::atomic<int> writing{2};
+    std::atomic<int> failures{0};
+    auto writer = [&](char letter) {
+        for (int i = 0; i < Saves; ++i) {
+            try {
+                Files::ReplaceFile(mFile, std::string(Size, letter));
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        }
+        --writing;
+    };
+    std::jthread a(writer, 'a');
+    std::jthread b(writer, 'b');
+    int reads = 0;
+    int torn = 0;
+    while (writing > 0 || reads == 0) {
+        std::string bytes = Files::ReadFileBytes(mFile);
+        ++reads;
+        if (bytes.size() != Size || bytes.find_first_not_of(bytes[0]) != std::string::npos) ++torn;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.Path()), {}), 1);
 }
 
 TEST_F(AtomicFileTest, MissingFolderFails) {
