@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/EnumerableEx.h"
 #include "TovikCores/Tools/Log.h"
 
@@ -29,9 +30,10 @@ void Mold::Resize(Cores::Models::Vector4Int rect) {
     std::int64_t width = std::int64_t(start.x) + rect.left + rect.right;
     std::int64_t height = std::int64_t(start.y) + rect.down + rect.up;
     if (width <= 0 || height <= 0) return;
-    if ((width > MaxSize.x && width > start.x) || (height > MaxSize.y && height > start.y)) {
+    constexpr int Max = Storages::Repositories::Sketches::SketchLimits::MaxBoardSide;
+    if ((width > Max && width > start.x) || (height > Max && height > start.y)) {
         Log::W("Size(" + std::to_string(width) + ", " + std::to_string(height) + ") is larger than " +
-               MaxSize.ToString() + ".");
+               Int2(Max, Max).ToString() + ".");
         return;
     }
     Int2 end{std::int32_t(width), std::int32_t(height)};

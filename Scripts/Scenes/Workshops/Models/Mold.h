@@ -13,9 +13,6 @@ class Mold final : public Cores::Models::Ware, public virtual IMold {
 public:
     CORES_SUBJECT_USING(Cores::Models::Ware);
 
-    // The largest board the sketch reader reads, in tiles; Resize grows no side past it.
-    static constexpr Int2 MaxSize{128, 128};
-
     // Five empty layers.
     static std::shared_ptr<IMold> Empty(Int2 size) { return Empty(size.x, size.y); }
     static std::shared_ptr<IMold> Empty(int width, int height);
@@ -25,7 +22,8 @@ public:
 
     std::shared_ptr<Cores::Recordables::IRecordable> Backup() const override;
 
-    // Refused, changing nothing, when a side would be less than 1 or would grow past MaxSize.
+    // Refused, changing nothing, when a side would be less than 1 or would grow past the
+    // largest board the sketch reader reads (SketchLimits::MaxBoardSide).
     // Otherwise each layer keeps what still fits, shifted by (left, down); cells left without
     // ground get a normal floor; then OnResize.
     void Resize(Cores::Models::Vector4Int rect) override;
