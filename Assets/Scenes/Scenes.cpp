@@ -2,6 +2,7 @@
 
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Persistent.h"
+#include "Assets/Scenes/Placements.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ui/Button.h"
 #include "Scripts/Scenes/Games/Placements/PlibBodyShader.h"
@@ -73,6 +74,7 @@ void BuildMain() {
 void RegisterScenes() {
     RegisterTransitionShader();
     ::Scenes::Games::Placements::RegisterPlibBodyShader();
+    RegisterPlacements();
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();

@@ -19,6 +19,7 @@ void MeshRenderer::Draw(const DrawContext& context, const std::optional<SDL_Rect
     Float2 at = object.position().xy();
     mMesh.vertices.clear();
     mMesh.indices.clear();
+    mMesh.plainIndices.clear();
     (*shader)({at - half, at + half}, *material, mMesh);
     mVertices.clear();
     for (const MeshVertex& v : mMesh.vertices) {
@@ -26,6 +27,7 @@ void MeshRenderer::Draw(const DrawContext& context, const std::optional<SDL_Rect
         mVertices.push_back({{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
     }
     static const int mainTex = Material::PropertyToID("_MainTex");
+    if (!mMesh.plainIndices.empty()) context.list().Add(nullptr, clip, mVertices, mMesh.plainIndices);
     context.list().Add(material->GetTexture(mainTex), clip, mVertices, mMesh.indices);
 }
 

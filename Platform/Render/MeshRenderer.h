@@ -1,6 +1,7 @@
 #pragma once
 // Draws its material's shader over a quad of size world units (times the object's scale)
-// centred on its object. The texture drawn is the material's "_MainTex".
+// centred on its object: the shader's plain triangles, then its triangles textured with the
+// material's "_MainTex".
 
 #include <memory>
 
