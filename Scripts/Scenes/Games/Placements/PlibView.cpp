@@ -61,11 +61,6 @@ Platform::Task<std::shared_ptr<PlibView>> PlibView::Generate(std::shared_ptr<IPl
     auto view = InstantiateView<PlibView>(sTemplate, "Placements/Plib", "Plib", containerView->gameObject());
     try {
         view->AreaView(containerView);
-        if (!(view->flingAcceleration > 0 && view->flingMaxSpeed > 0))
-            throw TovikCores::Tools::InvalidDataError(fmt::format(
-                "The template \"Placements/Plib\" sets flingAcceleration {} and flingMaxSpeed {}; both must be "
-                "positive, or a fling never ends.",
-                view->flingAcceleration, view->flingMaxSpeed));
         co_await view->LoadData(std::move(data));
     } catch (...) {
         Platform::Destroy(view->gameObject());
@@ -75,6 +70,11 @@ Platform::Task<std::shared_ptr<PlibView>> PlibView::Generate(std::shared_ptr<IPl
 }
 
 Platform::Task<void> PlibView::LoadData(std::shared_ptr<IPlib> data) {
+    if (!(flingAcceleration > 0 && flingMaxSpeed > 0))
+        throw TovikCores::Tools::InvalidDataError(fmt::format(
+            "The Plib view's flingAcceleration is {} and flingMaxSpeed {}; both must be positive, or a fling never "
+            "ends (see the template \"Placements/Plib\").",
+            flingAcceleration, flingMaxSpeed));
     co_await TileView::LoadData(std::move(data));
     mDataObserver = std::make_unique<DataObserver>(this);
     mDataObserver->Observe(Data());

@@ -47,11 +47,12 @@ public:
     float flingAcceleration = 50;  // cells per second per second
     float flingMaxSpeed = 20;      // cells per second
 
-    // Makes, places and loads a view for the Plib under the Plibs layer view. Template values with
-    // which a fling would never end are refused (InvalidDataError); a view that fails is destroyed.
+    // Makes, places and loads a view for the Plib under the Plibs layer view; a view that fails
+    // is destroyed again.
     static Platform::Task<std::shared_ptr<PlibView>> Generate(std::shared_ptr<Cores::Models::IPlib> data,
                                                               std::shared_ptr<Collections::PlibsView> containerView);
 
+    // Refuses fling values with which a fling would never end (InvalidDataError).
     Platform::Task<void> LoadData(std::shared_ptr<Cores::Models::IPlib> data) override;
     Platform::Task<void> UnloadData() override;
     Platform::Task<void> Delete() override;
