@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    bool ok = AssetGen::WriteSprites((root / "Sprites").string()) && AssetGen::WriteSounds((root / "Sounds").string());
+    bool ok = AssetGen::WriteSprites((root / "Sprites").string());
+    ok = AssetGen::WriteBoardSprites((root / "Sprites").string()) && ok;
+    ok = AssetGen::WriteSounds((root / "Sounds").string()) && ok;
     SDL_Quit();
     return ok ? 0 : 1;
 }
