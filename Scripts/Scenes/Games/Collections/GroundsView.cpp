@@ -41,11 +41,7 @@ Platform::Task<void> GroundsView::RemoveItemView(std::shared_ptr<IGround> ground
     } else if (std::dynamic_pointer_cast<IBlock>(ground) || std::dynamic_pointer_cast<ICountdownBlock>(ground)) {
         auto floorView = TakeItemView(ground);
         co_await floorView->Delete();
-        auto found = mBlockViews.find(ground);
-        if (found == mBlockViews.end())
-            throw TovikCores::Tools::InvalidOperationError("No view is filed for the block.");
-        auto view = std::move(found->second);
-        mBlockViews.erase(found);
+        auto view = TakeView(mBlockViews, ground);
         co_await view->Delete();
     } else {
         throw TovikCores::Tools::InvalidDataError();

@@ -80,15 +80,17 @@ protected:
         co_await Platform::WhenAll(std::move(removals));
     }
 
-    // The view filed under the piece, taken out of mItemViews.
-    std::shared_ptr<TItemView> TakeItemView(const std::shared_ptr<TPiece>& piece) {
-        auto found = mItemViews.find(piece);
-        if (found == mItemViews.end())
-            throw TovikCores::Tools::InvalidOperationError("No view is filed for the piece.");
+    // The view filed under the piece in views, taken out of it.
+    template <typename TView>
+    static std::shared_ptr<TView> TakeView(std::unordered_map<std::shared_ptr<TPiece>, std::shared_ptr<TView>>& views,
+                                           const std::shared_ptr<TPiece>& piece) {
+        auto found = views.find(piece);
+        if (found == views.end()) throw TovikCores::Tools::InvalidOperationError("No view is filed for the piece.");
         auto view = std::move(found->second);
-        mItemViews.erase(found);
+        views.erase(found);
         return view;
     }
+    std::shared_ptr<TItemView> TakeItemView(const std::shared_ptr<TPiece>& piece) { return TakeView(mItemViews, piece); }
 
     // The layer view as the shared owner its piece views are made under.
     template <typename TLayer> std::shared_ptr<TLayer> Self() {

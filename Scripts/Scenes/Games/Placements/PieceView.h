@@ -64,22 +64,13 @@ protected:
     // The kind's look, set once by the load posture.
     virtual void ApplyLook(const TData& data) { (void)data; }
 
-    // Makes the view under the layer view, runs the kind's set-up and loads it. A view that fails
-    // any of it is destroyed again, so no unbound view is left on the board.
+    // Makes the view under the layer view, runs the kind's set-up and loads it (see GenerateView).
     static Platform::Task<std::shared_ptr<TSelf>> Make(std::shared_ptr<TData> data,
                                                        std::shared_ptr<Collections::IAreaView> containerView,
                                                        Platform::GameObject& parent,
                                                        std::function<void(TSelf&)> setUp = {}) {
-        auto view = InstantiateView<TSelf>(sTemplate, TSelf::TemplatePath, TSelf::ObjectName, parent);
-        try {
-            view->AreaView(containerView);
-            if (setUp) setUp(*view);
-            co_await view->LoadData(std::move(data));
-        } catch (...) {
-            Platform::Destroy(view->gameObject());
-            throw;
-        }
-        co_return view;
+        return GenerateView<TSelf>(sTemplate, TSelf::TemplatePath, TSelf::ObjectName, std::move(data),
+                                   std::move(containerView), parent, std::move(setUp));
     }
 
 private:

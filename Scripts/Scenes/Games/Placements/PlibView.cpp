@@ -58,15 +58,8 @@ std::shared_ptr<const Platform::Template> PlibView::sTemplate;
 
 Platform::Task<std::shared_ptr<PlibView>> PlibView::Generate(std::shared_ptr<IPlib> data,
                                                              std::shared_ptr<Collections::PlibsView> containerView) {
-    auto view = InstantiateView<PlibView>(sTemplate, "Placements/Plib", "Plib", containerView->gameObject());
-    try {
-        view->AreaView(containerView);
-        co_await view->LoadData(std::move(data));
-    } catch (...) {
-        Platform::Destroy(view->gameObject());
-        throw;
-    }
-    co_return view;
+    return GenerateView<PlibView>(sTemplate, "Placements/Plib", "Plib", std::move(data), containerView,
+                                  containerView->gameObject());
 }
 
 Platform::Task<void> PlibView::LoadData(std::shared_ptr<IPlib> data) {
