@@ -22,6 +22,15 @@ std::shared_ptr<Platform::Render::Sprite> LoadSprite(const std::string& name, fl
     return sprite;
 }
 
+std::shared_ptr<Platform::Audio::AudioClip> LoadSound(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Platform::Audio::AudioClip>> sLoaded;
+    auto found = sLoaded.find(name);
+    if (found != sLoaded.end()) return found->second;
+    auto clip = Platform::Audio::AudioClip::Load(Platform::Files::AssetPath("Sounds/" + name + ".wav"));
+    sLoaded.emplace(name, clip);
+    return clip;
+}
+
 std::shared_ptr<Platform::Ui::RectTransform> AddRect(GameObject& object, Float2 anchor, Float2 offset, Float2 size) {
     auto rect = object.AddComponent<Platform::Ui::RectTransform>();
     rect->anchorMin = rect->anchorMax = anchor;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Base/Math.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Render/Sprite.h"
@@ -29,6 +30,8 @@ constexpr Color White{1, 1, 1, 1};
 
 // A sprite under Assets/Sprites, read once per run; null when missing (a plain colour is drawn).
 std::shared_ptr<Platform::Render::Sprite> LoadSprite(const std::string& name, float border = 0);
+// A sound under Assets/Sounds (name without ".wav"), read once per run; null when missing (nothing plays).
+std::shared_ptr<Platform::Audio::AudioClip> LoadSound(const std::string& name);
 
 // A UI element under parent: centred on the anchor point at offset, of size canvas units.
 std::shared_ptr<Platform::Ui::RectTransform> AddRect(Platform::GameObject& object, Float2 anchor, Float2 offset,

@@ -2,6 +2,7 @@
 
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Persistent.h"
+#include "Assets/Scenes/Placements.h"
 #include "Assets/Scenes/WorkshopTemplates.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ui/Button.h"
@@ -66,6 +67,7 @@ void BuildMain() {
 void RegisterScenes() {
     RegisterTransitionShader();
     ::Scenes::Games::Placements::RegisterPlibBodyShader();
+    RegisterPlacements();
     RegisterWorkshopTemplates();
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Input/InputDevices.h"
+#include "Platform/Physics/Rigidbody2D.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Tweens/Tween.h"
@@ -70,6 +71,7 @@ void RunPhysicsSteps() {
     while (state.physicsSteps < due) {
         ++state.physicsSteps;
         state.fixedTime = static_cast<float>(state.physicsSteps * PhysicsStep);
+        Physics::ApplyBodyMoves();
         Detail::RunPhysicsWaiters(state.physicsSteps);
         ForEachComponent(Lifecycle::FixedUpdate, Lifecycle::Started);
     }

@@ -4,8 +4,9 @@
 //  2. activate the oldest scene load requested in an earlier frame (one per frame);
 //  3. poll the backend's events and hand each to the input listeners, in order; then, when the
 //     screen size changed, OnRectTransformDimensionsChange;
-//  4. physics steps (0.02 s) while the frame clock holds one: advance the physics clock, resume
-//     the next-physics-step waiters registered before the step, FixedUpdate;
+//  4. physics steps (0.02 s) while the frame clock holds one: advance the physics clock, carry
+//     out the rigid bodies' requested moves, resume the next-physics-step waiters registered
+//     before the step, FixedUpdate;
 //  5. Start of enabled components that have not started;  6. Update;
 //  7. frame waiters registered in an earlier frame, in registration order;
 //  8. tweens, in creation order;

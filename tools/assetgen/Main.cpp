@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    bool ok = AssetGen::WriteSprites((root / "Sprites").string()) && AssetGen::WriteIcons((root / "Sprites").string()) &&
-              AssetGen::WriteWorkshopSprites((root / "Sprites").string()) &&
-              AssetGen::WriteSounds((root / "Sounds").string());
+    bool ok = AssetGen::WriteSprites((root / "Sprites").string());
+    ok = AssetGen::WriteBoardSprites((root / "Sprites").string()) && ok;
+    ok = AssetGen::WriteIcons((root / "Sprites").string()) && ok;
+    ok = AssetGen::WriteWorkshopSprites((root / "Sprites").string()) && ok;
+    ok = AssetGen::WriteSounds((root / "Sounds").string()) && ok;
     SDL_Quit();
     return ok ? 0 : 1;
 }

@@ -14,7 +14,9 @@ namespace {
 // The stack is process-wide; the fixture's engine shutdown empties it after each test.
 class SceneStackerTest : public TestSupport::EngineFixture {
 protected:
-    SceneStackerTest() {
+    SceneStackerTest() { RegisterScenes(); }
+    // Scenes are registered for one run of the engine.
+    static void RegisterScenes() {
         for (const char* name : {"Splash", "Main", "Game", "Workshop"}) SceneManager::Register(name, [] {});
     }
     void Await(Platform::Task<void> task) {
@@ -86,6 +88,7 @@ TEST_F(SceneStackerTest, TheNextEngineRunStartsWithAnEmptyUninitialisedStack) {
     SceneStacker::InitScene("Main");
     Await(SceneStacker::LoadSceneAsync("Game"));
     Restart();
+    RegisterScenes();
     EXPECT_EQ(SceneStacker::GetParentScene(), std::nullopt);
     EXPECT_THROW(SceneStacker::ReloadScene(), TovikCores::Tools::InvalidOperationError);
     SceneStacker::InitScene("Workshop");

@@ -73,6 +73,12 @@ public:
         mSubjectDelegate.NotifyObserver(action);
     }
 
+protected:
+    // For views whose observers' interface extends DataViewUpdater: registers such an observer
+    // with this subject too (it is told what its DataViewUpdater part handles).
+    void AddDataViewObserver(Cores::Observers::IObserverBase* observer) { mSubjectDelegate.AddObserver(observer); }
+    void RemoveDataViewObserver(Cores::Observers::IObserverBase* observer) { mSubjectDelegate.RemoveObserver(observer); }
+
 private:
     // Keeps the view alive while its posture runs (a member coroutine of an engine object).
     Platform::Task<void> RunPosture(std::shared_ptr<StateMachines::IPosture> posture) {
