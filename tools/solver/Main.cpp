@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Debug.h"
 #include "Platform/Files/SafeName.h"
@@ -77,17 +78,18 @@ int main(int argc, char** argv) {
     } else {
         auto slash = target.find('/');
         if (slash == std::string::npos || target.find('/', slash + 1) != std::string::npos) return Usage();
-        auto story = Storages::Repositories::StoryRepository::LoadStory(target.substr(0, slash));
         chapter = target.substr(slash + 1);
-        load = [story](const std::string& name) -> std::optional<std::string> {
-            auto found = story->GetChapter(name, Storages::Repositories::StoryRepository::LoadChapter);
-            if (!found) return std::nullopt;
-            return found->Sketch();
-        };
+        load = Solver::StorySolver::LoaderOf(Storages::Repositories::StoryRepository::LoadStory(target.substr(0, slash)));
     }
 
     Platform::Debug::SetEchoToStderr(false);  // every swipe logs a line
-    auto results = Solver::StorySolver::Solve(load, chapter, chapter != EntryChapter, cap);
+    std::vector<Solver::ChapterResult> results;
+    try {
+        results = Solver::StorySolver::Solve(load, chapter, chapter != EntryChapter, cap);
+    } catch (const std::exception& e) {  // a chapter that cannot be read
+        std::fprintf(stderr, "solve: %s\n", e.what());
+        return 1;
+    }
     bool solved = true;
     for (const auto& result : results) {
         Print(result);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "Storages/Repositories/StoryRepository.h"
+
 namespace Solver {
 
 namespace {
@@ -28,6 +30,14 @@ void SolveInto(std::vector<ChapterResult>& results, std::set<std::string>& met, 
 }
 
 }  // namespace
+
+ChapterLoader StorySolver::LoaderOf(std::shared_ptr<Storages::Repositories::Models::IStory> story) {
+    return [story](const std::string& chapter) -> std::optional<std::string> {
+        auto found = story->GetChapter(chapter, Storages::Repositories::StoryRepository::LoadChapter);
+        if (!found) return std::nullopt;
+        return found->Sketch();
+    };
+}
 
 std::vector<ChapterResult> StorySolver::Solve(const ChapterLoader& load, const std::string& chapter, bool nested,
                                               std::size_t stateCap) {

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Storages/Repositories/Models/IStory.h"
 #include "tools/solver/BoardSolver.h"
 
 namespace Solver {
@@ -24,6 +26,9 @@ using ChapterLoader = std::function<std::optional<std::string>(const std::string
 
 class StorySolver {
 public:
+    // The chapters of a story as the game loads them: built-in first, then saved files.
+    static ChapterLoader LoaderOf(std::shared_ptr<Storages::Repositories::Models::IStory> story);
+
     // The chapter, then for each of its teleports (top row first, left to right) the chapter it
     // leads to with everything below it; a chapter met a second time is not solved again.
     // nested says whether the first chapter is entered through a teleport (every chapter but

@@ -46,15 +46,8 @@ std::map<std::string, std::string> BuiltInChapters() {
 // The solver's results from the entry chapter, in the order a player meets the chapters;
 // worked out once per test program.
 const std::vector<ChapterResult>& Solved() {
-    static const std::vector<ChapterResult> results = [] {
-        auto story = StoryRepository::LoadStory(StoryName);
-        auto load = [&](const std::string& chapter) -> std::optional<std::string> {
-            auto found = story->GetChapter(chapter, StoryRepository::LoadChapter);
-            if (!found) return std::nullopt;
-            return found->Sketch();
-        };
-        return Solver::StorySolver::Solve(load, EntryChapter, false);
-    }();
+    static const std::vector<ChapterResult> results = Solver::StorySolver::Solve(
+        Solver::StorySolver::LoaderOf(StoryRepository::LoadStory(StoryName)), EntryChapter, false);
     return results;
 }
 
