@@ -41,6 +41,11 @@ public:
     bool completed = false;
 };
 
+void Append16(std::string& key, std::size_t value) {
+    key += char(value & 0xFF);
+    key += char(value >> 8 & 0xFF);
+}
+
 // Everything a swipe reads that play can change: each Plib's cell, fruit, state, glued sides and
 // group (numbered by first appearance in position order), each land's state and the board's.
 // Grounds, props and knives never change.
@@ -52,10 +57,10 @@ std::string StateKey(const IPlate& plate) {
         auto group = std::find(groups.begin(), groups.end(), plib->Graph());
         if (group == groups.end()) group = groups.insert(groups.end(), plib->Graph());
         auto glues = plib->Glues();
-        key += char(plib->Pos().x);
-        key += char(plib->Pos().y);
+        Append16(key, std::size_t(plib->Pos().x));
+        Append16(key, std::size_t(plib->Pos().y));
         key += char(int(plib->Fruit()) | int(plib->State()) << 3 | int(glues.up) << 5 | int(glues.right) << 6);
-        key += char(group - groups.begin());
+        Append16(key, std::size_t(group - groups.begin()));
     }
     key += '|';
     for (const auto& land : *plate.Lands())

@@ -23,7 +23,7 @@ using Route = std::vector<Int2>;
 
 struct TeleportGoal {
     std::string chapter;
-    Int2 cell;
+    Int2 cell{};
     std::optional<Route> route;  // none when no awake Plib can reach the teleport
 };
 
