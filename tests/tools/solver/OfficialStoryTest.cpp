@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "Cores/Models/Game.h"
 #include "Cores/Tools/PlateEx.h"
