@@ -1,5 +1,6 @@
 #include "Assets/Scenes/Scenes.h"
 
+#include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Persistent.h"
 #include "Assets/Scenes/Placements.h"
@@ -71,6 +72,7 @@ void RegisterScenes() {
     RegisterWorkshopTemplates();
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
+    RegisterGameScene();
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();
     Tests::Scripts::RegisterTestScene();
 }
