@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scripts/App.h"
 #include "Storages/Models/Chapter.h"
@@ -21,7 +22,11 @@
 #include "Storages/Repositories/StoryRepository.h"
 #include "TovikCores/Tools/SceneStacker.h"
 #include "TovikTransitions/SceneChanger.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Screenshot.h"
+#include "Platform/Ui/RectTransform.h"
 #include "tests/Scripts/GameScenesFixture.h"
+#include "tests/Support/Artefacts.h"
 
 namespace {
 
@@ -290,4 +295,31 @@ TEST_F(GameCtlrTest, UnderTheWorkshopNothingOfTheMainGameIsStored) {
     Settle();
     EXPECT_EQ(Shown(), "my");
     EXPECT_EQ(App::Instance()->GameArchive(), (GameArchive{"t", {"hub"}})) << "the main game's route is untouched";
+}
+
+TEST_F(GameCtlrTest, TheBoardStaysClearOfTheBarsOnEveryScreenShape) {
+    OpenGame({"main", "masters", "warehouse"}, "official");
+    for (Int2 screen : {Int2{540, 960}, Int2{1080, 1920}, Int2{1280, 720}, Int2{720, 720}}) {
+        backend.SetScreenSize(screen);
+        Frames(40);  // the camera refits to the new shape
+        auto shot = backend.Screenshot();
+        ASSERT_TRUE(shot);
+        Platform::Render::SavePng(*shot, TestSupport::ArtefactPath("Game-" + std::to_string(screen.x) + "x" +
+                                                                    std::to_string(screen.y) + ".png"));
+        // The board's background, in screen pixels, against the bar and the title.
+        auto& background = Ctlr()->plateView->sr->gameObject();
+        Float2 half = Ctlr()->plateView->sr->size * 0.5f;
+        auto* camera = Platform::Render::Camera::main();
+        Platform::Ui::ScreenRect board{camera->WorldToScreenPoint(background.position() - Float3(half, 0)).xy(),
+                                       camera->WorldToScreenPoint(background.position() + Float3(half, 0)).xy()};
+        auto overlap = [&](const Platform::Component& element) {
+            auto rect = element.gameObject().GetComponent<Platform::Ui::RectTransform>();
+            if (!rect) return true;
+            const auto& area = rect->screenRect();
+            return area.min.x < board.max.x && board.min.x < area.max.x && area.min.y < board.max.y &&
+                   board.min.y < area.max.y;
+        };
+        EXPECT_FALSE(overlap(*Ctlr()->menuView.Get())) << screen << ": the board reaches into the menu bar";
+        EXPECT_FALSE(overlap(*Ctlr()->titleT.Get())) << screen << ": the board reaches into the title";
+    }
 }
