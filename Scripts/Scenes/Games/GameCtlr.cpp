@@ -88,14 +88,14 @@ void GameCtlr::EnterRoute() {
         std::vector<std::string> entered;
         for (const std::string& chapter : archive.chapterRoute) {
             std::shared_ptr<Cores::Models::IPlate> plate;
+            std::string reason = "the story has no such chapter";
             try {
                 plate = Chapter2Plate(chapter, !entered.empty());
             } catch (const std::exception& failure) {
-                Log::W(fmt::format("chapter {} of the route cannot be read: {}", chapter, failure.what()));
+                reason = failure.what();
             }
             if (!plate) {
-                Log::W(fmt::format("The route {} ends before chapter {}, which cannot be built.", archive.ToString(),
-                                   chapter));
+                Log::W(fmt::format("The route {} ends before chapter {}: {}.", archive.ToString(), chapter, reason));
                 break;
             }
             plate->Record();
