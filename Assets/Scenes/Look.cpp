@@ -100,9 +100,10 @@ std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder, float 
     return object;
 }
 
-void AddCamera() {
+std::shared_ptr<Platform::Render::Camera> AddCamera() {
     auto camera = GameObject::Create("Main Camera")->AddComponent<Platform::Render::Camera>();
     camera->backgroundColor = Palette::Cream;
+    return camera;
 }
 
 }  // namespace Assets::Scenes

@@ -8,6 +8,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Base/Math.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
@@ -57,6 +58,6 @@ std::shared_ptr<Platform::Ui::Button> AddButton(Platform::GameObject& parent, st
 // (match 0), its height (1) or a blend of both.
 std::shared_ptr<Platform::GameObject> AddCanvas(std::string name, int sortingOrder = 0, float match = 0.5f);
 // The scene's camera, clearing to the background colour.
-void AddCamera();
+std::shared_ptr<Platform::Render::Camera> AddCamera();
 
 }  // namespace Assets::Scenes
