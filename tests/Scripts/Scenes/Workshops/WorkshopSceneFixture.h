@@ -4,6 +4,7 @@
 // controls.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,16 +32,36 @@ protected:
         Frames(2);  // the board's frame follows the camera's last step
     }
 
+    // The next run of the program, on the same data folder.
+    void Rerun() {
+        Restart();
+        Assets::Scenes::RegisterScenes();
+    }
+
     std::shared_ptr<Scenes::Workshops::WorkshopCtlr> Ctlr() const {
         auto found = Live<Scenes::Workshops::WorkshopCtlr>();
         return found.empty() ? nullptr : found.front();
     }
-    std::shared_ptr<Scenes::Workshops::Components::MoldView> View() const { return Ctlr()->moldView.Get(); }
+    // The open scene's parts; they throw (failing the test) when the scene is not open.
+    std::shared_ptr<Scenes::Workshops::WorkshopCtlr> OpenCtlr() const {
+        auto ctlr = Ctlr();
+        if (!ctlr) throw std::logic_error("The editor scene is not open.");
+        return ctlr;
+    }
+    std::shared_ptr<Scenes::Workshops::Components::MoldView> View() const {
+        auto view = OpenCtlr()->moldView.Get();
+        if (!view) throw std::logic_error("The editor has no board view.");
+        return view;
+    }
     std::shared_ptr<Scenes::Workshops::Components::ToolsView> Tools() const {
         return Live<Scenes::Workshops::Components::ToolsView>().front();
     }
-    std::shared_ptr<Scenes::Workshops::Components::WorkshopMenuView> Menu() const { return Ctlr()->menuView.Get(); }
-    std::shared_ptr<Scenes::Workshops::Models::IMold> Mold() const { return Ctlr()->Data()->Mold(); }
+    std::shared_ptr<Scenes::Workshops::Components::WorkshopMenuView> Menu() const { return OpenCtlr()->menuView.Get(); }
+    std::shared_ptr<Scenes::Workshops::Models::IMold> Mold() const {
+        auto data = OpenCtlr()->Data();
+        if (!data) throw std::logic_error("The editor has no Workshop yet.");
+        return data->Mold();
+    }
     std::string Sketch() const { return Storages::Repositories::Sketches::SketchEx::ToSketch(*Mold()); }
 
     // The board view shows the Workshop's current Mold and takes strokes.
