@@ -5,6 +5,7 @@
 #include "Assets/Scenes/Look.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/CanvasScaler.h"
+#include "Scripts/Scenes/Games/Components/MenuBarLayout.h"
 #include "TovikCores/Tools/SizePerfectCanvas.h"
 
 namespace Assets::Scenes {
@@ -13,6 +14,7 @@ using Platform::GameObject;
 using Platform::Ui::Button;
 using ::Scenes::Games::Components::GameMenuView;
 using ::Scenes::Games::Components::GameUiCtlr;
+using ::Scenes::Games::Components::MenuBarLayout;
 using ::Scenes::Games::Components::MenuDialog;
 
 namespace {
@@ -39,17 +41,22 @@ std::shared_ptr<Button> AddIconButton(GameObject& parent, std::string name, cons
     return image->gameObject().AddComponent<Button>();
 }
 
-// Undo, redo and reset side by side, escape apart on the left.
+// Escape apart, then undo, redo and reset: a row at the bottom, or a column at the right edge of a
+// wide screen.
 std::shared_ptr<GameMenuView> AddMenuBar(GameObject& canvas) {
     auto bar = GameObject::Create("MenuBar", &canvas);
     AddRect(*bar, Bottom, {0, 150}, {4 * ButtonSide + 4 * BarGap, ButtonSide});
     auto view = bar->AddComponent<GameMenuView>();
-    auto at = [](int slot) { return Float2{(static_cast<float>(slot) - 1.5f) * (ButtonSide + BarGap) +
-                                               (slot == 0 ? -BarGap / 2 : BarGap / 2), 0}; };
-    view->escBtn = AddIconButton(*bar, "EscBtn", "Escape", Palette::Plum, Palette::White, Centre, at(0), ButtonSide);
-    view->undoBtn = AddIconButton(*bar, "UndoBtn", "Undo", Palette::White, Palette::Ink, Centre, at(1), ButtonSide);
-    view->redoBtn = AddIconButton(*bar, "RedoBtn", "Redo", Palette::White, Palette::Ink, Centre, at(2), ButtonSide);
-    view->resetBtn = AddIconButton(*bar, "ResetBtn", "Reset", Palette::White, Palette::Ink, Centre, at(3), ButtonSide);
+    view->escBtn = AddIconButton(*bar, "EscBtn", "Escape", Palette::Plum, Palette::White, Centre, {}, ButtonSide);
+    view->undoBtn = AddIconButton(*bar, "UndoBtn", "Undo", Palette::White, Palette::Ink, Centre, {}, ButtonSide);
+    view->redoBtn = AddIconButton(*bar, "RedoBtn", "Redo", Palette::White, Palette::Ink, Centre, {}, ButtonSide);
+    view->resetBtn = AddIconButton(*bar, "ResetBtn", "Reset", Palette::White, Palette::Ink, Centre, {}, ButtonSide);
+    auto layout = bar->AddComponent<MenuBarLayout>();
+    for (auto* button : {view->escBtn.Get().get(), view->undoBtn.Get().get(), view->redoBtn.Get().get(),
+                         view->resetBtn.Get().get()})
+        layout->buttons.push_back(button->gameObject().GetComponent<Platform::Ui::RectTransform>());
+    layout->spacing = ButtonSide + BarGap;
+    layout->groupGap = BarGap;
     return view;
 }
 

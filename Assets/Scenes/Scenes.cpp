@@ -1,19 +1,17 @@
 #include "Assets/Scenes/Scenes.h"
 
+#include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Persistent.h"
 #include "Assets/Scenes/Placements.h"
-#include "Assets/Scenes/WorkshopBoard.h"
+#include "Assets/Scenes/WorkshopScene.h"
 #include "Assets/Scenes/WorkshopTemplates.h"
-#include "Assets/Scenes/WorkshopUi.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ui/Button.h"
 #include "Scripts/Scenes/Games/Placements/PlibBodyShader.h"
 #include "Scripts/Scenes/Mains/Components/BackgroundScaler.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Splashes/SplashCtlr.h"
-#include "Scripts/Scenes/Workshops/Components/WorkshopInput.h"
-#include "Scripts/Scenes/Workshops/WorkshopCtlr.h"
 #include "Scripts/Tests/Scripts/TestCtlr.h"
 #include "TovikTransitions/Samples/Scripts/SampleScenes.h"
 
@@ -66,21 +64,6 @@ void BuildMain() {
     ctlr->workshopBtn = workshop;
 }
 
-void BuildWorkshop() {
-    AddPersistentObjects();
-    auto camera = AddCamera();
-    auto ui = AddWorkshopUi();
-    auto moldView = AddMoldView(*camera, ui.boardArea, ui.toolsView);
-    auto input = GameObject::Create("WorkshopInput")->AddComponent<::Scenes::Workshops::Components::WorkshopInput>();
-
-    auto ctlr = GameObject::Create("WorkshopCtlr")->AddComponent<::Scenes::Workshops::WorkshopCtlr>();
-    ctlr->input = input;
-    ctlr->storyIf = ui.storyIf;
-    ctlr->chapterIf = ui.chapterIf;
-    ctlr->menuView = ui.menuView;
-    ctlr->moldView = moldView;
-}
-
 }  // namespace
 
 void RegisterScenes() {
@@ -90,7 +73,8 @@ void RegisterScenes() {
     RegisterWorkshopTemplates();
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
-    Platform::SceneManager::Register("Workshop", BuildWorkshop);
+    RegisterGameScene();
+    RegisterWorkshopScene();
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();
     Tests::Scripts::RegisterTestScene();
 }

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Scripts/App.h"
+#include "Scripts/Scenes/Games/Collections/PlateView.h"
+#include "Scripts/Scenes/Games/GameCtlr.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
+#include "Storages/Repositories/SolutionRepository.h"
 #include "TovikTransitions/BaseTransition.h"
 #include "tests/Player/Session.h"
 
@@ -24,44 +29,81 @@ std::filesystem::path FreshDataHome() {
     return folder;
 }
 
-bool MainMenuShown() {
+bool Uncovered() {
     auto transition = TovikTransitions::BaseTransition::Instance();
-    return Session::Find<MainCtlr>() && transition && transition->progress() == 0;
+    return transition && transition->progress() == 0;
+}
+
+bool MainMenuShown() { return Session::Find<MainCtlr>() && Uncovered(); }
+
+// The chapter of the board the game shows, once its view has loaded it and takes keys; none before.
+std::optional<std::string> ShownChapter() {
+    auto ctlr = Session::Find<Scenes::Games::GameCtlr>();
+    auto view = Session::Find<Scenes::Games::Collections::PlateView>();
+    if (!ctlr || !view || !view->Data() || !ctlr->input->callback) return std::nullopt;
+    return view->Data()->Chapter();
+}
+
+// No command is pending and the board has finished showing the last one.
+bool BoardSettled() {
+    auto ctlr = Session::Find<Scenes::Games::GameCtlr>();
+    return ctlr && ctlr->Idle();
 }
 
 // From the splash to the uncovered main menu.
 void OpenMainMenu(Session& session) { session.Until("the main menu is shown", MainMenuShown); }
 
-// Today the game scene is missing: the load fails once the screen is covered, the menu
-// uncovers and stays usable.
+// Clicks Start and waits until the game shows its first board.
 void ClickStart(Session& session) {
-    session.AllowError("Scene 'Game' is not registered.");
     session.Do("click Start", [&session] { session.Click(Session::CentreOf(*Session::Find<MainCtlr>()->startBtn.Get())); });
     session.Until("Start took the click", [&session] { return session.Logged("[MainCtlr.OnStartClick] OnStartClick"); });
-    session.Until("the screen covers for the load", [] { return !MainMenuShown(); });
-    session.Until("the menu uncovers after the failed load", MainMenuShown);
+    session.Until("the game shows its board", [] { return ShownChapter().has_value(); });
 }
 
-TEST(PlayerEndToEnd, TheSplashLeadsToTheMainMenuWhoseStartTakesAClick) {
+// Swipe keys (w, a, s, d) one at a time, each once the board has settled after the previous one,
+// as a player waits for a slide to end.
+void Play(Session& session, std::string_view keys) {
+    for (char key : keys) {
+        std::string name(1, key);
+        session.Do("press " + name, [&session, name] { session.Press(name); });
+        session.Wait(1);
+        session.Until("the board settles after " + name, BoardSettled);
+    }
+}
+
+TEST(PlayerEndToEnd, TheSplashLeadsToTheMainMenuAndStartOpensTheHub) {
     auto data = FreshDataHome();
     int status = EndToEnd::RunPlayer(data, [](Session& session) {
         OpenMainMenu(session);
         session.Until("a screenshot is saved", [&session] { return session.Screenshot("MainMenu-540x960.png"); }, 1);
         ClickStart(session);
-        session.Until("the default route was handed over", [&session] {
-            return session.Logged("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main");
-        }, 1);
+        session.Until("the hub of the default route is shown", [] { return ShownChapter() == "main"; }, 1);
         session.Close();
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::exists(data / "Tovik" / "Plibs" / "plibs.db"));
 }
 
-TEST(PlayerEndToEnd, ASecondStartReadsWhatTheFirstStored) {
+// A player enters the first world and its first chapter, solves it by keys and is back in that
+// world's hub, then closes the game; started again, the game resumes in that hub with the chapter
+// still solved.
+TEST(PlayerEndToEnd, AChapterPlayedByKeysStaysSolvedAndTheRouteResumes) {
     auto data = FreshDataHome();
     int first = EndToEnd::RunPlayer(data, [](Session& session) {
         OpenMainMenu(session);
-        session.Do("store a route", [] { App::Instance()->SetGameArchive({"official", {"main", "slide"}}); });
+        ClickStart(session);
+        session.Until("the hub is uncovered", Uncovered);
+        session.Until("a screenshot of the hub", [&session] { return session.Screenshot("Hub-540x960.png"); }, 1);
+        Play(session, "sa");
+        session.Until("the first world is entered", [] { return ShownChapter() == "basics"; });
+        Play(session, "sa");
+        session.Until("its first chapter is entered", [] { return ShownChapter() == "first_steps"; });
+        session.Until("the chapter is uncovered", Uncovered);
+        Play(session, "dd");
+        session.Until("a screenshot mid-play", [&session] { return session.Screenshot("Chapter-540x960.png"); }, 1);
+        Play(session, "sss");
+        session.Until("the solved chapter leads back to its world", [] { return ShownChapter() == "basics"; });
+        session.Until("a screenshot of the world", [&session] { return session.Screenshot("World-540x960.png"); }, 1);
         session.Close();
     });
     EXPECT_EQ(first, 0);
@@ -70,7 +112,11 @@ TEST(PlayerEndToEnd, ASecondStartReadsWhatTheFirstStored) {
         OpenMainMenu(session);
         ClickStart(session);
         session.Until("the stored route was handed over", [&session] {
-            return session.Logged("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main, slide");
+            return session.Logged("[MainCtlr.OnStartClick] archive:story: official, chapterRoute: main, basics");
+        }, 1);
+        session.Until("the game resumes in the world", [] { return ShownChapter() == "basics"; }, 1);
+        session.Until("the chapter is still solved", [] {
+            return Storages::Repositories::SolutionRepository::GetSolution("official", "first_steps").Completed;
         }, 1);
         session.Close();
     });

@@ -130,7 +130,7 @@ TEST(AssetFolder, InstalledProgramsUseTheirOwnCopyOthersTheBuildsFolder) {
 TEST(TextResources, BuiltInStoriesByPathWithoutExtension) {
     auto main = Files::LoadTextResource("Stories/official/main");
     ASSERT_TRUE(main);
-    EXPECT_NE(main->find("T first_steps"), std::string::npos);
+    EXPECT_NE(main->find("T basics"), std::string::npos);
     EXPECT_FALSE(Files::LoadTextResource("Stories/official/main.txt"));
     EXPECT_FALSE(Files::LoadTextResource("Stories/official/missing"));
     EXPECT_FALSE(Files::LoadTextResource(""));

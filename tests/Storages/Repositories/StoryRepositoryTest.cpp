@@ -52,7 +52,7 @@ TEST_F(StoryRepositoryTest, BuiltInChapterWinsAndNoFileIsRead) {
     auto chapter = StoryRepository::LoadChapter(*story, "main");
     ASSERT_TRUE(chapter);
     EXPECT_EQ(chapter->Name(), "main");
-    EXPECT_NE(chapter->Sketch().find("T first_steps"), std::string::npos);
+    EXPECT_NE(chapter->Sketch().find("T basics"), std::string::npos);
     EXPECT_TRUE(mLog.Lines().empty());
 }
 
