@@ -4,6 +4,7 @@
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Persistent.h"
 #include "Assets/Scenes/Placements.h"
+#include "Assets/Scenes/WorkshopScene.h"
 #include "Assets/Scenes/WorkshopTemplates.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ui/Button.h"
@@ -73,6 +74,7 @@ void RegisterScenes() {
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
     RegisterGameScene();
+    RegisterWorkshopScene();
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();
     Tests::Scripts::RegisterTestScene();
 }

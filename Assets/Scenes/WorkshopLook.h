@@ -14,7 +14,7 @@ constexpr Color Sheet{1.0f, 0.992f, 0.973f, 1};      // the dock behind the pale
 constexpr Color Selection{0.184f, 0.647f, 0.478f, 1};  // the ring around the chosen tool or fruit
 constexpr Color Clipboard{0.271f, 0.478f, 0.722f, 1};  // copy and paste
 constexpr Color Warning{0.851f, 0.467f, 0.310f, 1};    // reset
-constexpr Color Cell{1, 1, 1, 0.9f};                   // the highlight of the cell under the pointer
+constexpr Color Cell{0.184f, 0.647f, 0.478f, 1};       // the highlight of the cell under the pointer
 }  // namespace Palette
 
 // Canvas units of the 1080 x 1920 reference, bottom up: the menu, the palette, the inspector

@@ -7,13 +7,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Cores/Models/Land.h"
+#include "Cores/Models/Plate.h"
+#include "Cores/Models/Plib.h"
+#include "Platform/Engine/Clipboard.h"
+#include "Platform/Render/Camera.h"
 #include "Scripts/App.h"
 #include "Scripts/Scenes/Games/Collections/PlateView.h"
 #include "Scripts/Scenes/Games/GameCtlr.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
+#include "Scripts/Scenes/Workshops/Models/Mold.h"
+#include "Scripts/Scenes/Workshops/WorkshopCtlr.h"
+#include "Storages/Repositories/Sketches/SketchEx.h"
 #include "Storages/Repositories/SolutionRepository.h"
 #include "TovikTransitions/BaseTransition.h"
+#include "TovikTransitions/SimpleTransition.h"
 #include "tests/Player/Session.h"
 
 namespace {
@@ -29,9 +39,12 @@ std::filesystem::path FreshDataHome() {
     return folder;
 }
 
+// No transition covers the screen: it has uncovered it, or never showed (a scene opened first,
+// without a scene change).
 bool Uncovered() {
-    auto transition = TovikTransitions::BaseTransition::Instance();
-    return transition && transition->progress() == 0;
+    auto transition = std::dynamic_pointer_cast<TovikTransitions::SimpleTransition>(
+        TovikTransitions::BaseTransition::Instance());
+    return transition && (transition->progress() == 0 || !transition->mask->enabled());
 }
 
 bool MainMenuShown() { return Session::Find<MainCtlr>() && Uncovered(); }
@@ -120,6 +133,116 @@ TEST(PlayerEndToEnd, AChapterPlayedByKeysStaysSolvedAndTheRouteResumes) {
         }, 1);
         session.Close();
     });
+    EXPECT_EQ(second, 0);
+}
+
+// The editor, once its board is shown and takes strokes; none before.
+std::shared_ptr<Scenes::Workshops::WorkshopCtlr> ShownEditor() {
+    auto ctlr = Session::Find<Scenes::Workshops::WorkshopCtlr>();
+    if (!ctlr || !ctlr->Data() || !Uncovered()) return nullptr;
+    auto view = ctlr->moldView.Get();
+    if (!view || view->Data() != ctlr->Data()->Mold() || !view->input->callback) return nullptr;
+    return ctlr;
+}
+
+std::string EditedSketch() {
+    auto ctlr = Session::Find<Scenes::Workshops::WorkshopCtlr>();
+    return ctlr && ctlr->Data() ? Storages::Repositories::Sketches::SketchEx::ToSketch(*ctlr->Data()->Mold()) : "";
+}
+
+// The screen pixel of a tile's centre on the editor's board.
+Float2 TilePixel(Int2 tile) {
+    auto view = ShownEditor()->moldView.Get();
+    Int2 size = view->Data()->Size();
+    auto& board = view->gameObject();
+    Float3 origin = board.position();
+    Float3 scale = board.lossyScale();
+    Float2 local{float(tile.x) + float(1 - size.x) / 2, float(tile.y) + float(1 - size.y) / 2};
+    Float3 world{origin.x + local.x * scale.x, origin.y + local.y * scale.y, 0};
+    return Platform::Render::Camera::main()->WorldToScreenPoint(world).xy();
+}
+
+// Turns a tool on and drags the mouse over the tiles.
+void PaintStroke(Session& session, const char* tool, std::vector<Int2> tiles) {
+    std::string name(tool);
+    session.Do("choose the " + name + " tool", [&session, name] {
+        const auto& tools = *ShownEditor()->moldView->toolsView.Get();
+        auto toggle = name == "Plib" ? tools.plibTgl : name == "Land" ? tools.landTgl : tools.blockTgl;
+        session.Click(Session::CentreOf(*toggle.Get()));
+    });
+    session.Do("drag over the " + name + " tiles", [&session, tiles] {
+        std::vector<Float2> pixels;
+        for (Int2 tile : tiles) pixels.push_back(TilePixel(tile));
+        session.Drag(pixels);
+    });
+}
+
+void ClickMenu(Session& session, const std::string& name,
+               Platform::Handle<Platform::Ui::Button> Scenes::Workshops::Components::WorkshopMenuView::*button) {
+    session.Do("click " + name, [&session, button] {
+        session.Click(Session::CentreOf(*(ShownEditor()->menuView.Get().get()->*button).Get()));
+    });
+}
+
+// The level the end-to-end test paints: two glued Plibs three cells left of their land, under
+// a wall.
+std::string PaintedLevel() {
+    using namespace Cores::Models;
+    auto mold = Scenes::Workshops::Models::Mold::Blank(5, 5);
+    for (int x : {3, 4}) mold->InsertLand(x, 0, Land::Normal(EFruit::Fruit0));
+    for (int x : {0, 1}) mold->InsertPlib(x, 0, Plib::Normal(EFruit::Fruit0));
+    for (int x : {0, 1, 2}) mold->InsertGround(x, 4, Block::Create());
+    return Storages::Repositories::Sketches::SketchEx::ToSketch(*mold);
+}
+
+// A level is painted in the editor by mouse drags, copied, played to its end in the game scene,
+// and saved once the game has stepped back to the editor; the next start loads it again.
+TEST(PlayerEndToEnd, ALevelPaintedInTheEditorIsPlayedSavedAndLoadedInTheNextStart) {
+    using Scenes::Workshops::Components::WorkshopMenuView;
+    auto data = FreshDataHome();
+    Player::PlayerOptions options;
+    options.scene = "Workshop";
+    std::string painted = PaintedLevel();
+    int first = EndToEnd::RunPlayer(data, [&](Session& session) {
+        session.Until("the editor shows its board", [] { return ShownEditor() != nullptr; });
+        PaintStroke(session, "Land", {{3, 0}, {4, 0}});
+        PaintStroke(session, "Plib", {{0, 0}, {1, 0}});
+        PaintStroke(session, "Block", {{0, 4}, {1, 4}, {2, 4}});
+        session.Until("the level is painted", [painted] { return EditedSketch() == painted; });
+        session.Wait(30);  // the stroke highlights fade
+        session.Until("a screenshot of the editor",
+                      [&session] { return session.Screenshot("Workshop-540x960.png"); }, 1);
+        ClickMenu(session, "Copy", &WorkshopMenuView::copyBtn);
+        session.Until("the level is on the clipboard", [painted] { return Platform::Clipboard::GetText() == painted; });
+
+        ClickMenu(session, "Play", &WorkshopMenuView::playBtn);
+        session.Until("the game shows the level", [] { return ShownChapter() == "my_chapter"; });
+        session.Until("the level is uncovered", Uncovered);
+        session.Until("a screenshot of the level in play",
+                      [&session] { return session.Screenshot("WorkshopPlay-540x960.png"); }, 1);
+        Play(session, "dd");
+        session.Do("the last swipe", [&session] { session.Press("d"); });
+        session.Until("the solved level steps back to the editor", [] { return ShownEditor() != nullptr; });
+        session.Until("the editor shows the level it played", [painted] { return EditedSketch() == painted; }, 1);
+
+        ClickMenu(session, "Save", &WorkshopMenuView::saveBtn);
+        auto file = data / "Tovik" / "Plibs" / "Stories" / "my_story" / "my_chapter.txt";
+        session.Until("the level file is written", [&session, painted, file] {
+            return session.Logged("sketch:\n" + painted) && std::filesystem::exists(file);
+        });
+        session.Close();
+    }, options);
+    EXPECT_EQ(first, 0);
+
+    int second = EndToEnd::RunPlayer(data, [&](Session& session) {
+        session.Until("the editor shows its board", [] { return ShownEditor() != nullptr; });
+        ClickMenu(session, "Reset", &WorkshopMenuView::resetBtn);
+        std::string blank = Storages::Repositories::Sketches::SketchEx::ToSketch(*Cores::Models::Plate::Blank(5, 5));
+        session.Until("a blank board is shown", [blank] { return ShownEditor() && EditedSketch() == blank; });
+        ClickMenu(session, "Load", &WorkshopMenuView::loadBtn);
+        session.Until("the saved level is loaded", [painted] { return ShownEditor() && EditedSketch() == painted; });
+        session.Close();
+    }, options);
     EXPECT_EQ(second, 0);
 }
 

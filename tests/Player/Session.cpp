@@ -64,6 +64,14 @@ void Session::Tap(Float2 pixel, int finger) {
     Sdl::PushFinger(mBackend.window(), Sdl::EFinger::Up, finger, pixel);
 }
 
+void Session::Drag(const std::vector<Float2>& pixels) {
+    if (pixels.empty()) return;
+    Sdl::PushMouseMotion(mBackend.window(), pixels.front());
+    Sdl::PushMouseButton(mBackend.window(), pixels.front(), true);
+    for (Float2 pixel : pixels) Sdl::PushMouseMotion(mBackend.window(), pixel);
+    Sdl::PushMouseButton(mBackend.window(), pixels.back(), false);
+}
+
 void Session::Key(std::string_view name, bool down) {
     if (!Sdl::PushKey(name, down)) {
         std::cerr << "e2e: no key named " << name << "\n";

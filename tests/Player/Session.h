@@ -48,6 +48,8 @@ public:
     // Input, read by the next frame.
     void Click(Float2 pixel);
     void Tap(Float2 pixel, int finger = 0);
+    // The mouse pressed at the first pixel, moved through the others and released at the last.
+    void Drag(const std::vector<Float2>& pixels);
     void Key(std::string_view name, bool down);
     void Press(std::string_view name);  // down and up
 

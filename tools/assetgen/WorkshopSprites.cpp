@@ -167,18 +167,23 @@ Canvas Selected() {
     return c;
 }
 
-// A resize handle: a pill with two arrows pointing away from each other, along x.
-Canvas Handle() {
+// A resize handle: a pill with two arrows pointing away from each other, along x (the left
+// and right handles) or along y (the up and down handles).
+Canvas Handle(bool vertical) {
     Canvas c(Size, Size);
     Rgba base = Hex("#4E416B");
-    Sdf pill = RoundedBox(Mid, {46, 28}, 28);
+    // a point at a distance along the handle's axis and across it from the middle
+    auto at = [vertical](float along, float across) {
+        return vertical ? Vec{Mid.x + across, Mid.y + along} : Vec{Mid.x + along, Mid.y + across};
+    };
+    Vec half = vertical ? Vec{28, 46} : Vec{46, 28};
+    Sdf pill = RoundedBox(Mid, half, 28);
     c.Shadow(Offset(pill, {0, 3}), Rgba{0, 0, 0, 0.3f}, 6);
-    c.Fill(pill, Vertical(Shade(base, 1.2f), base, 36, 92));
+    c.Fill(pill, Vertical(Shade(base, 1.2f), base, Mid.y - half.y, Mid.y + half.y));
     for (float dir : {-1.0f, 1.0f}) {
-        Vec tip{Mid.x + dir * 34, Mid.y};
-        c.Fill(Polygon({tip, {tip.x - dir * 16, tip.y - 14}, {tip.x - dir * 16, tip.y + 14}}), White);
+        c.Fill(Polygon({at(dir * 34, 0), at(dir * 18, -14), at(dir * 18, 14)}), White);
     }
-    c.Fill(Segment({Mid.x - 20, Mid.y}, {Mid.x + 20, Mid.y}, 3.5f), White);
+    c.Fill(Segment(at(-20, 0), at(20, 0), 3.5f), White);
     (void)Pi;
     return c;
 }
@@ -202,7 +207,8 @@ bool WriteWorkshopSprites(const std::string& dir) {
     save(Sleep(), "Sleep");
     save(Indicator(), "Indicator");
     save(Selected(), "Selected");
-    save(Handle(), "Handle");
+    save(Handle(false), "Handle");
+    save(Handle(true), "HandleVertical");
     return ok;
 }
 

@@ -27,6 +27,10 @@ void BlockView::ApplyLook(const IBlock& data) {
     sr->sprite = ruleSprites.GetSprite(near8);
 }
 
+void BlockView::RefreshLook() {
+    if (auto data = Data()) ApplyLook(*data);
+}
+
 Platform::Task<std::shared_ptr<CountdownBlockView>> CountdownBlockView::Generate(
     std::shared_ptr<ICountdownBlock> data, std::shared_ptr<Collections::GroundsView> containerView) {
     return Make(std::move(data), containerView, containerView->gameObject());

@@ -48,6 +48,9 @@ public:
     static Platform::Task<std::shared_ptr<BlockView>> Generate(std::shared_ptr<Cores::Models::IBlock> data,
                                                                std::shared_ptr<Collections::GroundsView> containerView);
 
+    // Picks the sprite again, after a neighbouring cell gained or lost a block (the editor).
+    void RefreshLook();
+
 protected:
     void ApplyLook(const Cores::Models::IBlock& data) override;
 };

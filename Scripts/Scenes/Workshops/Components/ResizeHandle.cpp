@@ -4,9 +4,11 @@
 
 namespace Scenes::Workshops::Components {
 
+// A drag begins some pixels away from where the handle was pressed; its begin point is the
+// press, so the drag's offset is the whole distance the pointer went.
 void ResizeHandle::OnBeginDrag(const Platform::Ui::PointerEventData& data) {
     if (mPointerId) return;
-    auto local = Tools::PointerEx::ToLocal(gameObject(), data.position);
+    auto local = Tools::PointerEx::ToLocal(gameObject(), data.pressPosition);
     if (!local) return;
     mPointerId = data.pointerId;
     if (auto call = callback) call->OnBeginDrag(*local);

@@ -1,6 +1,7 @@
 #pragma once
 // One of the four drag handles beside the editor's board: its drag, as points in its own local
-// space, handed to the callback when one is set.
+// space, handed to the callback when one is set. The drag's begin point is where the handle
+// was pressed.
 //
 // One pointer at a time: a second pointer's drag on the handle is ignored, and so is an
 // end-drag without its begin-drag. A drag that ends by a release the pointer did not make

@@ -60,6 +60,20 @@ TEST_F(PieceViewsTest, BlocksJoinTheirBlockNeighboursOnly) {
     EXPECT_EQ(Assets::Scenes::BlockTileKeys().size(), 47u);
 }
 
+TEST_F(PieceViewsTest, BlocksJoinABlockPaintedBesideThemAndPartWhenItIsErased) {
+    auto plate = PlateSketch({"#.#", "..."}).Recorded();
+    Load(plate);
+    enum : std::uint8_t { Right = 2, Left = 8 };
+    plate->InsertGround(1, 1, Block::Create());
+    EXPECT_TRUE(BlockRegion({0, 1}) == Tile(Right, 0));
+    EXPECT_TRUE(BlockRegion({1, 1}) == Tile(Right | Left, 0));
+    EXPECT_TRUE(BlockRegion({2, 1}) == Tile(Left, 0));
+
+    plate->InsertGround(1, 1, Floor::Normal());
+    EXPECT_TRUE(BlockRegion({0, 1}) == Tile(0, 0));
+    EXPECT_TRUE(BlockRegion({2, 1}) == Tile(0, 0));
+}
+
 TEST_F(PieceViewsTest, EachKindShowsWhatItsPieceSays) {
     auto sketch = PlateSketch({"-|+.", "....", "...."}).BladeBetween({0, 0}, {1, 0}).BladeBetween({0, 0}, {0, 1});
     sketch.NeedleBelowLeftOf({1, 1}).Lands({"....", "....", "3..."});

@@ -252,8 +252,8 @@ TEST_F(ResizeHandlesTest, PassOneDragAtATimeWithTheHandlesDirection) {
     Pointer(InputEvent::EType::PointerUp, {0, 5}, 4);
     Frames(1);
     std::vector<std::string> expected = {
-        "a begin (1, 0) (100,0)", "a drag (1, 0) (100,0)", "a drag (1, 0) (200,0)", "a end (1, 0) (200,0)",
-        "a begin (0, 1) (0,100)", "a drag (0, 1) (0,100)", "a drag (0, 1) (0,200)", "a end (0, 1) (0,200)",
+        "a begin (1, 0) (0,0)", "a drag (1, 0) (100,0)", "a drag (1, 0) (200,0)", "a end (1, 0) (200,0)",
+        "a begin (0, 1) (0,0)", "a drag (0, 1) (0,100)", "a drag (0, 1) (0,200)", "a end (0, 1) (0,200)",
     };
     EXPECT_EQ(calls, expected);
 }
@@ -280,9 +280,9 @@ TEST_F(ResizeHandlesTest, ADragWithoutItsBeginOrCutOffByFocusLossReachesNoCallba
     Drag({-3, 0}, {-1, 0});  // another handle is free again afterwards
     Frames(1);
     std::vector<std::string> expected = {
-        "late begin (1, 0) (100,0)", "late drag (1, 0) (100,0)", "late drag (1, 0) (200,0)",
-        "new begin (0, -1) (0,-100)", "new drag (0, -1) (0,-100)", "new drag (0, -1) (0,-200)",
-        "new begin (-1, 0) (-50,0)", "new drag (-1, 0) (-50,0)", "new drag (-1, 0) (-100,0)",
+        "late begin (1, 0) (0,0)", "late drag (1, 0) (100,0)", "late drag (1, 0) (200,0)",
+        "new begin (0, -1) (0,0)", "new drag (0, -1) (0,-100)", "new drag (0, -1) (0,-200)",
+        "new begin (-1, 0) (0,0)", "new drag (-1, 0) (-50,0)", "new drag (-1, 0) (-100,0)",
         "new end (-1, 0) (-100,0)",
     };
     EXPECT_EQ(calls, expected);
