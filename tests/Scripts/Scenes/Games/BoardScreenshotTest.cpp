@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "Cores/Models/Plib.h"
 #include "Platform/Render/Screenshot.h"
 #include "tests/Scripts/Scenes/Games/BoardFixture.h"
+#include "tests/Support/Artefacts.h"
 
 namespace {
 
@@ -69,8 +69,7 @@ protected:
     std::shared_ptr<Platform::Render::Texture> Shoot(const std::string& name) {
         Frames(2);
         auto shot = backend.Screenshot();
-        std::filesystem::create_directories("screenshots");
-        Platform::Render::SavePng(*shot, "screenshots/" + name + ".png");
+        Platform::Render::SavePng(*shot, TestSupport::ArtefactPath(name + ".png"));
         return shot;
     }
 

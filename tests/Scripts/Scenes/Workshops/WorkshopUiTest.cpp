@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "Scripts/Scenes/Workshops/Inspectors/PlibInspector.h"
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
 #include "tests/Scripts/GameScenesFixture.h"
+#include "tests/Support/Artefacts.h"
 
 namespace {
 
@@ -60,11 +60,9 @@ protected:
     }
     void Shoot(const std::string& name) {
         Frames(1);
-        auto dir = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(dir);
         auto shot = backend.Screenshot();
         ASSERT_NE(shot, nullptr);
-        EXPECT_TRUE(Platform::Render::SavePng(*shot, dir / (name + ".png")));
+        EXPECT_TRUE(Platform::Render::SavePng(*shot, TestSupport::ArtefactPath(name + ".png")));
     }
 
     std::vector<const Platform::Component*> Controls() const {
