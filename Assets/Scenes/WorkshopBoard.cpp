@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "Assets/Scenes/Board.h"
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Placements.h"
 #include "Platform/Physics/BoxCollider2D.h"
-#include "Platform/Render/SpriteMask.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Scripts/Scenes/Commons/Components/CameraCtlr.h"
-#include "Scripts/Scenes/Games/Collections/GapsView.h"
-#include "Scripts/Scenes/Games/Collections/GroundsView.h"
-#include "Scripts/Scenes/Games/Collections/LandsView.h"
-#include "Scripts/Scenes/Games/Collections/PlibsView.h"
-#include "Scripts/Scenes/Games/Collections/PropsView.h"
 #include "Scripts/Scenes/Workshops/Components/BoardAreaFitter.h"
 #include "Scripts/Scenes/Workshops/Components/MoldInput.h"
 #include "Scripts/Scenes/Workshops/Components/ResizeHandles.h"
@@ -20,7 +15,6 @@
 namespace Assets::Scenes {
 
 using Platform::GameObject;
-using namespace ::Scenes::Games::Collections;
 using namespace ::Scenes::Workshops::Components;
 
 namespace {
@@ -30,10 +24,6 @@ namespace {
 constexpr int HandleOrder = 20;
 // A handle's sprite is one cell; it takes the pointer over a larger box, longer along its side.
 constexpr Float2 HandleGrip{1.8f, 1.3f};
-
-template <typename TLayer> std::shared_ptr<TLayer> AddLayer(GameObject& board, std::string name) {
-    return GameObject::Create(std::move(name), &board)->AddComponent<TLayer>();
-}
 
 std::shared_ptr<ResizeHandle> AddHandle(GameObject& handles, std::string name, bool vertical) {
     auto object = GameObject::Create(std::move(name), &handles);
@@ -64,20 +54,7 @@ std::shared_ptr<MoldView> AddMoldView(Platform::Render::Camera& camera,
     fitter->area = boardArea;
     fitter->board = collider;
 
-    // a rounded panel 0.06 beyond the board on every side, resized with it
-    auto background = GameObject::Create("Background", board.get())->AddComponent<Platform::Render::SpriteRenderer>();
-    background->sprite = LoadSprite("Ui/BoardBackground", 32);
-    background->drawMode = Platform::Render::SpriteRenderer::EDrawMode::Sliced;
-    background->sortingOrder = BoardOrder::Background;
-    view->sr = background;
-    // one unit square, scaled to the board
-    view->mask = GameObject::Create("Mask", board.get())->AddComponent<Platform::Render::SpriteMask>();
-
-    view->groundsView = AddLayer<GroundsView>(*board, "Grounds");
-    view->gapsView = AddLayer<GapsView>(*board, "Gaps");
-    view->landsView = AddLayer<LandsView>(*board, "Lands");
-    view->propsView = AddLayer<PropsView>(*board, "Props");
-    view->plibsView = AddLayer<PlibsView>(*board, "Plibs");
+    AddBoardLayers(*board, *view);
     view->indicatorsT = GameObject::Create("Indicators", board.get());
 
     auto handles = GameObject::Create("ResizeHandles", board.get())->AddComponent<ResizeHandles>();
