@@ -30,13 +30,6 @@ namespace {
 // The completed record's text: its type's name.
 constexpr std::string_view CompletedOperateText = "Cores.Models.Plate.CompletedOperate";
 
-// A part the scene data must set; the load fails without it.
-template <typename T> std::shared_ptr<T> Require(const Platform::Handle<T>& handle, std::string_view field) {
-    auto object = handle.Get();
-    if (!object) throw Platform::MissingReferenceError(fmt::format("The board view has no {}.", field));
-    return object;
-}
-
 }  // namespace
 
 Platform::Task<void> PlateView::LoadData(std::shared_ptr<IPlate> plate) {

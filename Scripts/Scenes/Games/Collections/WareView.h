@@ -3,6 +3,9 @@
 // background and mask, the camera fitter, and the conversions between cells, gap-grid cells and
 // the board's local space (one tile one unit, the board centred on the view's origin).
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "Platform/Base/Math.h"
@@ -41,6 +44,13 @@ public:
     Int2 GapSize() const { return RequireData().GapSize(); }
 
 protected:
+    // A part the scene data must set; the load fails without it.
+    template <typename T> static std::shared_ptr<T> Require(const Platform::Handle<T>& handle, std::string_view field) {
+        auto object = handle.Get();
+        if (!object) throw Platform::MissingReferenceError("The board view has no " + std::string(field) + ".");
+        return object;
+    }
+
     Float3 TilePos2Local(Float2 pos) const {
         Int2 size = TileSize();
         return {pos.x + float(1 - size.x) * 0.5f, pos.y + float(1 - size.y) * 0.5f, 0};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/ostream.h>
@@ -30,13 +29,6 @@ using TovikCores::Tools::Log;
 namespace {
 
 constexpr double LoadPause = 0.25;
-
-// A part the scene data must set; the load fails without it.
-template <typename T> std::shared_ptr<T> Require(const Platform::Handle<T>& handle, std::string_view field) {
-    auto object = handle.Get();
-    if (!object) throw Platform::MissingReferenceError(fmt::format("The editor's board view has no {}.", field));
-    return object;
-}
 
 // Rounds halves up; far beyond any board for a drag across the whole screen.
 int RoundHalfUp(float value) {
