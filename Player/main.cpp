@@ -1,16 +1,13 @@
-// The game's player: registers every scene, opens the first one on the SDL backend and runs
-// frames until the window closes (or the given number of frames has run).
+// The game's player: opens the first scene on the SDL backend and runs frames until the window
+// closes (or the given number of frames has run).
 
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "Assets/Scenes/Scenes.h"
 #include "Platform/Backends/Sdl/SdlBackend.h"
-#include "Platform/Engine/Debug.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/SceneManager.h"
 #include "Player/PlayerOptions.h"
+#include "Player/Run.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,18 +19,5 @@ int main(int argc, char** argv) {
 
     Platform::Backends::Sdl::SdlBackend backend("Plibs");
     if (!backend.ok()) return 1;
-    Assets::Scenes::RegisterScenes();
-
-    Platform::Engine::Start(backend);
-    int status = 0;
-    try {
-        Platform::SceneManager::LoadSceneAsync(options->scene);
-        for (int frame = 0; !backend.quitRequested() && (!options->frames || frame < *options->frames); ++frame)
-            Platform::Engine::Frame();
-    } catch (const Platform::SceneNotFoundError& notFound) {
-        Platform::Debug::LogError(notFound.what());
-        status = 2;
-    }
-    Platform::Engine::Shutdown();
-    return status;
+    return Player::Run(backend, *options);
 }

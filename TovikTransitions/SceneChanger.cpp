@@ -1,6 +1,6 @@
 #include "TovikTransitions/SceneChanger.h"
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "TovikCores/Tools/SceneStacker.h"
 #include "TovikTransitions/BaseTransition.h"
 

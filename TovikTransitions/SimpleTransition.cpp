@@ -1,6 +1,6 @@
 #include "TovikTransitions/SimpleTransition.h"
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Render/Material.h"
 
 namespace TovikTransitions {

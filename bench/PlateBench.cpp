@@ -14,7 +14,7 @@
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 // Live heap bytes of this program, counted by its own operator new and delete.
 namespace {

@@ -8,7 +8,7 @@
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Storages/Repositories/Sketches/SketchEx.h"
 
 namespace {

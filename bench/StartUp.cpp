@@ -12,7 +12,7 @@
 
 #include "Assets/Scenes/Scenes.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Files/DataFolder.h"

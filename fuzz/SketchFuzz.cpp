@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Storages/Repositories/Sketches/SketchEx.h"
 #include "TovikCores/Tools/Errors.h"
 

@@ -22,6 +22,15 @@ std::shared_ptr<Platform::Render::Sprite> LoadSprite(const std::string& name, fl
     return sprite;
 }
 
+std::shared_ptr<Platform::Audio::AudioClip> LoadSound(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Platform::Audio::AudioClip>> sLoaded;
+    auto found = sLoaded.find(name);
+    if (found != sLoaded.end()) return found->second;
+    auto clip = Platform::Audio::AudioClip::Load(Platform::Files::AssetPath("Sounds/" + name + ".wav"));
+    sLoaded.emplace(name, clip);
+    return clip;
+}
+
 std::shared_ptr<Platform::Ui::RectTransform> AddRect(GameObject& object, Float2 anchor, Float2 offset, Float2 size) {
     auto rect = object.AddComponent<Platform::Ui::RectTransform>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -73,6 +82,14 @@ std::shared_ptr<Platform::Ui::Image> AddBoldLabel(GameObject& parent, std::strin
     return image;
 }
 
+std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
+                                                Color color, Float2 offset, Float2 size, float labelHeight) {
+    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, {0.5f, 0.5f}, offset, size);
+    image->type = Platform::Ui::Image::EType::Sliced;
+    AddBoldLabel(image->gameObject(), "Label", label, labelHeight, Palette::White, {0, 4});
+    return image->gameObject().AddComponent<Platform::Ui::Button>();
+}
+
 std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder, float match) {
     auto object = GameObject::Create(std::move(name));
     object->AddComponent<Platform::Ui::RectTransform>()->Stretch();
@@ -83,9 +100,10 @@ std::shared_ptr<GameObject> AddCanvas(std::string name, int sortingOrder, float 
     return object;
 }
 
-void AddCamera() {
+std::shared_ptr<Platform::Render::Camera> AddCamera() {
     auto camera = GameObject::Create("Main Camera")->AddComponent<Platform::Render::Camera>();
     camera->backgroundColor = Palette::Cream;
+    return camera;
 }
 
 }  // namespace Assets::Scenes

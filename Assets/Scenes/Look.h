@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Platform/Ui/Text.h"
@@ -28,6 +31,8 @@ constexpr Color White{1, 1, 1, 1};
 
 // A sprite under Assets/Sprites, read once per run; null when missing (a plain colour is drawn).
 std::shared_ptr<Platform::Render::Sprite> LoadSprite(const std::string& name, float border = 0);
+// A sound under Assets/Sounds (name without ".wav"), read once per run; null when missing (nothing plays).
+std::shared_ptr<Platform::Audio::AudioClip> LoadSound(const std::string& name);
 
 // A UI element under parent: centred on the anchor point at offset, of size canvas units.
 std::shared_ptr<Platform::Ui::RectTransform> AddRect(Platform::GameObject& object, Float2 anchor, Float2 offset,
@@ -44,10 +49,15 @@ std::shared_ptr<Platform::Render::Texture> RenderBold(const std::string& text, i
 std::shared_ptr<Platform::Ui::Image> AddBoldLabel(Platform::GameObject& parent, std::string name, std::string_view text,
                                                   float height, Color color, Float2 offset);
 
+// A button under parent, centred at offset: the rounded button sprite tinted color, with a
+// white bold label labelHeight units high.
+std::shared_ptr<Platform::Ui::Button> AddButton(Platform::GameObject& parent, std::string name, std::string_view label,
+                                                Color color, Float2 offset, Float2 size, float labelHeight);
+
 // A screen-space canvas scaled from the reference resolution, following the screen's width
 // (match 0), its height (1) or a blend of both.
 std::shared_ptr<Platform::GameObject> AddCanvas(std::string name, int sortingOrder = 0, float match = 0.5f);
 // The scene's camera, clearing to the background colour.
-void AddCamera();
+std::shared_ptr<Platform::Render::Camera> AddCamera();
 
 }  // namespace Assets::Scenes

@@ -1,7 +1,11 @@
 #include "Assets/Scenes/Scenes.h"
 
+#include "Assets/Scenes/GameScene.h"
 #include "Assets/Scenes/Look.h"
 #include "Assets/Scenes/Persistent.h"
+#include "Assets/Scenes/Placements.h"
+#include "Assets/Scenes/WorkshopScene.h"
+#include "Assets/Scenes/WorkshopTemplates.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Ui/Button.h"
 #include "Scripts/Scenes/Games/Placements/PlibBodyShader.h"
@@ -26,14 +30,6 @@ void BuildSplash() {
     AddImage(*canvas, "Cover", nullptr, Palette::Plum, Centre, {}, ReferenceResolution * 2);
     AddBoldLabel(*canvas, "Title", "Plibs", 250, Palette::Cream, {0, 120});
     GameObject::Create("SplashCtlr")->AddComponent<::Scenes::Splashes::SplashCtlr>();
-}
-
-std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
-                                                Color color, Float2 offset, Float2 size, float labelHeight) {
-    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, Centre, offset, size);
-    image->type = Platform::Ui::Image::EType::Sliced;
-    AddBoldLabel(image->gameObject(), "Label", label, labelHeight, Palette::White, {0, 4});
-    return image->gameObject().AddComponent<Platform::Ui::Button>();
 }
 
 void BuildMain() {
@@ -73,8 +69,12 @@ void BuildMain() {
 void RegisterScenes() {
     RegisterTransitionShader();
     ::Scenes::Games::Placements::RegisterPlibBodyShader();
+    RegisterPlacements();
+    RegisterWorkshopTemplates();
     Platform::SceneManager::Register("Splash", BuildSplash);
     Platform::SceneManager::Register("Main", BuildMain);
+    RegisterGameScene();
+    RegisterWorkshopScene();
     Plugins::TovikTransitions::Samples::Scripts::RegisterSampleScenes();
     Tests::Scripts::RegisterTestScene();
 }

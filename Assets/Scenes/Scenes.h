@@ -1,6 +1,6 @@
 #pragma once
-// Registers every scene of the game (with the transition demo's and "Test") and the
-// shaders they draw with.
+// Registers every scene of the game (with the transition demo's and "Test"), the shaders they
+// draw with and the board's piece templates.
 
 namespace Assets::Scenes {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Cores::Collections {
 

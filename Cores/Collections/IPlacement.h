@@ -3,7 +3,7 @@
 
 #include "Cores/Collections/Glues.h"
 #include "Cores/Recordables/IRecordable.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Cores::Collections {
 

@@ -5,7 +5,7 @@
 
 #include "Cores/Observers/Subject.h"
 #include "Cores/StateMachines/Operate.h"
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Cores::Models {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Conversions between the tile grid and the gap grid.
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Cores::Tools {
 

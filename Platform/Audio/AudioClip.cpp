@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 namespace Platform::Audio {
 

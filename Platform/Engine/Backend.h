@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/InputEvent.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform {
 

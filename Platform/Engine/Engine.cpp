@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Clipboard.h"
-#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/EngineState.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Input/InputDevices.h"
+#include "Platform/Physics/Rigidbody2D.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Tweens/Tween.h"
@@ -69,6 +71,7 @@ void RunPhysicsSteps() {
     while (state.physicsSteps < due) {
         ++state.physicsSteps;
         state.fixedTime = static_cast<float>(state.physicsSteps * PhysicsStep);
+        Physics::ApplyBodyMoves();
         Detail::RunPhysicsWaiters(state.physicsSteps);
         ForEachComponent(Lifecycle::FixedUpdate, Lifecycle::Started);
     }
@@ -88,6 +91,11 @@ void FreeDestroyed() {
         auto destroyed = std::move(state.destroyed);
         state.destroyed.clear();
     }
+}
+
+std::vector<std::function<void()>>& ShutdownResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
 }
 
 }  // namespace
@@ -199,6 +207,12 @@ void Engine::Shutdown() {
     Ui::EventSystem::Reset();
     Detail::SetShuttingDown(false);
     state = EngineState{};
+    for (auto& reset : ShutdownResets()) reset();
+}
+
+bool Engine::AddShutdownReset(std::function<void()> reset) {
+    ShutdownResets().push_back(std::move(reset));
+    return true;
 }
 
 int Engine::AddInputListener(InputListener listener) {

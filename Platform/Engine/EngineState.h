@@ -42,6 +42,9 @@ struct EngineState {
     };
     std::deque<PendingLoad> pendingLoads;
 
+    // Rigid bodies with a move to carry out at the next physics step, in request order.
+    std::vector<std::weak_ptr<Object>> pendingBodyMoves;
+
     std::vector<std::pair<int, Engine::InputListener>> inputListeners;
     int nextListenerId = 1;
 };

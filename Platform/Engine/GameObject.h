@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform {
 

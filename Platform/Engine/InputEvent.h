@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Platform {
 

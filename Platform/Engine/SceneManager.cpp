@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/EngineState.h"
 
 namespace Platform {
@@ -12,6 +13,9 @@ std::map<std::string, std::function<void()>>& Builders() {
     static std::map<std::string, std::function<void()>> builders;
     return builders;
 }
+
+// Scenes are registered for one run of the engine, so a test's scenes never reach the next one.
+const bool sClearedAtShutdown = Engine::AddShutdownReset([] { Builders().clear(); });
 
 const std::function<void()>& BuilderOf(const std::string& name) {
     auto found = Builders().find(name);

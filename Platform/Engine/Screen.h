@@ -1,7 +1,7 @@
 #pragma once
 // The screen in pixels (never a zero side) and the application's target frame rate.
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Platform {
 

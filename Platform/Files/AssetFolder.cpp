@@ -4,32 +4,25 @@
 
 namespace Platform::Files {
 
-namespace {
+// The build defines TOVIK_INSTALLED_ASSETS, the path from an installed program's folder to its
+// assets, and TOVIK_BUILD_ASSETS, the Assets folder of the source tree it was configured from.
 
-std::filesystem::path SearchUpwards(std::filesystem::path from) {
+std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder) {
+    std::filesystem::path installed = (programFolder / TOVIK_INSTALLED_ASSETS).lexically_normal();
     std::error_code error;
-    for (; !from.empty(); from = from.parent_path()) {
-        std::filesystem::path candidate = from / "Assets";
-        if (std::filesystem::is_directory(candidate / "Sprites", error)) return candidate;
-        if (from == from.parent_path()) break;
-    }
-    return {};
+    if (!programFolder.empty() && std::filesystem::is_directory(installed, error)) return installed;
+    return TOVIK_BUILD_ASSETS;
 }
-
-std::filesystem::path Find() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path found = SearchUpwards(base);
-        SDL_free(base);
-        if (!found.empty()) return found;
-    }
-    std::error_code error;
-    return SearchUpwards(std::filesystem::current_path(error));
-}
-
-}  // namespace
 
 const std::filesystem::path& AssetFolder() {
-    static const std::filesystem::path folder = Find();
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path programFolder;
+        if (char* base = SDL_GetBasePath()) {
+            programFolder = base;
+            SDL_free(base);
+        }
+        return FindAssetFolder(programFolder);
+    }();
     return folder;
 }
 

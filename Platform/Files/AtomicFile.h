@@ -1,6 +1,8 @@
 #pragma once
 // Replacing a file so that it holds either its old bytes or all of the new ones:
-// write a temporary file beside it, flush it to the disk, rename it over the target.
+// write a temporary file of its own beside it (so saves of one file at the same time, from
+// any process, never share one), flush it to the disk, rename it over the target, flush the
+// folder so the rename outlasts a power loss.
 
 #include <cstddef>
 #include <filesystem>
@@ -10,7 +12,7 @@
 namespace Platform::Files {
 
 // Throws std::system_error when any step fails; the old file is then untouched
-// and the temporary file removed.
+// and the temporary file removed (a failed flush of the folder comes after the rename).
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 // For tests: every later write fails as a full disk would, after this many bytes

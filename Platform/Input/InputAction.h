@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Platform::Input {
 

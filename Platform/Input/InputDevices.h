@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/InputEvent.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Input {
 

@@ -2,8 +2,8 @@
 // An axis-aligned box for pointer hits: size world units (times the object's scale) centred
 // on the object's position plus offset.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Physics {
 

@@ -3,8 +3,8 @@
 // position's centre, and as far sideways as the screen's aspect gives. Screen points are
 // pixels, origin bottom left, y up.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Render {
 

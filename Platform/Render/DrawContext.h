@@ -6,7 +6,7 @@
 
 #include <SDL_rect.h>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/Render/Sprite.h"
 

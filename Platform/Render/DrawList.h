@@ -10,7 +10,7 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform::Render {

@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Files/AssetFolder.h"
 
 namespace Platform::Render {

@@ -10,6 +10,25 @@ int Material::PropertyToID(std::string_view name) {
     return entry->second;
 }
 
+std::uint64_t Material::NextVersion() {
+    static std::uint64_t sLatest = 0;
+    return ++sLatest;
+}
+
+Material::Material(const Material& other)
+    : shader(other.shader), mFloats(other.mFloats), mColors(other.mColors), mTextures(other.mTextures) {}
+
+Material& Material::operator=(const Material& other) {
+    if (this != &other) {
+        shader = other.shader;
+        mFloats = other.mFloats;
+        mColors = other.mColors;
+        mTextures = other.mTextures;
+        Touch();
+    }
+    return *this;
+}
+
 float Material::GetFloat(int id) const {
     auto found = mFloats.find(id);
     return found == mFloats.end() ? 0.0f : found->second;

@@ -1,14 +1,16 @@
 #pragma once
 // A material: the property bag its shader reads (floats, colours and textures by name,
 // addressed by property ids) and the name of that shader. Copies are independent, so a view
-// that changes its look works on a copy of its own.
+// that changes its look works on a copy of its own. Its version changes with every property
+// set (a copy starts with a version of its own), so renderers can keep what they drew from it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform::Render {
@@ -20,19 +22,35 @@ public:
 
     std::string shader = "Default";
 
-    void SetFloat(int id, float value) { mFloats[id] = value; }
+    Material() = default;
+    Material(const Material& other);
+    Material& operator=(const Material& other);
+
+    // Unique among the versions of all materials of the run.
+    std::uint64_t version() const { return mVersion; }
+
+    void SetFloat(int id, float value) {
+        mFloats[id] = value;
+        Touch();
+    }
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
     // 0 when the property was never set.
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
 
-    void SetColor(int id, Color value) { mColors[id] = value; }
+    void SetColor(int id, Color value) {
+        mColors[id] = value;
+        Touch();
+    }
     void SetColor(std::string_view name, Color value) { SetColor(PropertyToID(name), value); }
     // fallback when the property was never set.
     Color GetColor(int id, Color fallback = {}) const;
     Color GetColor(std::string_view name, Color fallback = {}) const { return GetColor(PropertyToID(name), fallback); }
 
-    void SetTexture(int id, std::shared_ptr<Texture> value) { mTextures[id] = std::move(value); }
+    void SetTexture(int id, std::shared_ptr<Texture> value) {
+        mTextures[id] = std::move(value);
+        Touch();
+    }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
         SetTexture(PropertyToID(name), std::move(value));
     }
@@ -41,9 +59,13 @@ public:
     std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(PropertyToID(name)); }
 
 private:
+    static std::uint64_t NextVersion();
+    void Touch() { mVersion = NextVersion(); }
+
     std::unordered_map<int, float> mFloats;
     std::unordered_map<int, Color> mColors;
     std::unordered_map<int, std::shared_ptr<Texture>> mTextures;
+    std::uint64_t mVersion = NextVersion();
 };
 
 }  // namespace Platform::Render

@@ -1,6 +1,7 @@
 #pragma once
 // Shaders are C++ functions registered by name: each turns the quad a mesh renderer covers
-// and its material's properties into triangles in world units. "Default" draws "_MainTex"
+// and its material's properties into triangles in world units, textured with "_MainTex" or
+// plain (drawn first). "Default" draws "_MainTex"
 // over the quad tinted by "_Color".
 
 #include <functional>
@@ -20,7 +21,8 @@ struct MeshVertex {
 
 struct Mesh {
     std::vector<MeshVertex> vertices;
-    std::vector<int> indices;
+    std::vector<int> indices;       // textured triangles
+    std::vector<int> plainIndices;  // triangles of their vertices' colour alone, drawn first
 };
 
 using Shader = std::function<void(const WorldRect& quad, const Material& material, Mesh& out)>;

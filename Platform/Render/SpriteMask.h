@@ -2,8 +2,8 @@
 // Clips the renderers marked as masked to its world rectangle: size world units (times the
 // object's scale) centred on its object. The first active mask in hierarchy order counts.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Render {
 

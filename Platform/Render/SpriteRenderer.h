@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/Sprite.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 // One SQLite connection with record mapping. Every value reaches SQL as a bound
-// parameter; table and column names are quoted. A busy timeout lets a second
-// process wait for a lock instead of failing at once. Failures are SQLite::Exception.
+// parameter; table and column names are quoted. A statement that finds the database held by
+// another connection waits for it, so a second process saving at the same time waits instead
+// of failing. Failures are SQLite::Exception.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include "Platform/Sql/Record.h"
@@ -20,14 +23,21 @@ namespace Platform::Sql {
 // "name" with inner quotes doubled.
 std::string QuoteIdentifier(std::string_view name);
 
+// Whether the failure is another connection holding the database for longer than the wait.
+bool IsBusy(const SQLite::Exception& error);
+
 class Connection {
 public:
-    static constexpr int BusyTimeoutMs = 3000;
+    // How long a statement waits for a database that another connection holds.
+    static constexpr int BusyTimeoutMs = 10000;
+    // Once a wait has run out, later waits last at most this long until a statement runs
+    // again, so a database held for long does not stall every access for the whole wait.
+    static constexpr int HeldBusyTimeoutMs = 200;
     // The SQLite name of a private in-memory database.
     static constexpr std::string_view InMemory = ":memory:";
 
     // Opens the database file, creating it when missing.
-    explicit Connection(const std::string& file);
+    explicit Connection(const std::string& file, int busyTimeoutMs = BusyTimeoutMs);
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -55,6 +65,7 @@ public:
             std::apply([&](const auto&... column) { (ReadColumn(statement, column, row), ...); }, R::Columns());
             rows.push_back(std::move(row));
         }
+        mHeld = false;
         return rows;
     }
 
@@ -81,6 +92,7 @@ public:
         int index = 0;
         std::apply([&](const auto&... column) { (Bind(statement, ++index, row.*column.member), ...); }, R::Columns());
         statement.exec();
+        mHeld = false;
     }
 
     // Runs one statement; the number of rows it changed.
@@ -88,10 +100,13 @@ public:
     int Execute(std::string_view sql, const P&... params) {
         SQLite::Statement statement(mDb, std::string(sql));
         BindAll(statement, params...);
-        return statement.exec();
+        int changed = statement.exec();
+        mHeld = false;
+        return changed;
     }
 
     SQLite::Database& Database() { return mDb; }
+    const std::string& File() const { return mDb.getFilename(); }
 
 private:
     template <class R, class T>
@@ -152,7 +167,13 @@ private:
         }
     }
 
+    static int OnBusy(void* self, int attempt);
+
     SQLite::Database mDb;
+    int mBusyTimeoutMs;
+    // The last wait ran out and no statement has run since.
+    bool mHeld = false;
+    std::chrono::steady_clock::time_point mWaitStart;
 };
 
 }  // namespace Platform::Sql

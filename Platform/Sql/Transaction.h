@@ -1,5 +1,8 @@
 #pragma once
-// A transaction on a connection: rolled back when it ends without Commit.
+// A write transaction on a connection: rolled back when it ends without Commit. It takes the
+// write lock at its start (BEGIN IMMEDIATE), waiting for it like any statement; a transaction
+// that read first and then wrote would get "database is locked" at once, without waiting,
+// whenever another connection was writing.
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -9,7 +12,8 @@ namespace Platform::Sql {
 
 class Transaction {
 public:
-    explicit Transaction(Connection& connection) : mTransaction(connection.Database()) {}
+    explicit Transaction(Connection& connection)
+        : mTransaction(connection.Database(), SQLite::TransactionBehavior::IMMEDIATE) {}
     void Commit() { mTransaction.commit(); }
 
 private:

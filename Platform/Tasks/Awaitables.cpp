@@ -1,6 +1,6 @@
 #include "Platform/Tasks/Awaitables.h"
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Time.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Tasks/Scheduler.h"
 #include "Platform/Tasks/Task.h"

@@ -2,8 +2,8 @@
 // Scales a screen-space canvas from its reference resolution to the screen: matchWidthOrHeight
 // 0 follows the screen's width, 1 its height, values between blend the two (logarithmically).
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Ui {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 namespace Platform::Ui {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Physics/BoxCollider2D.h"
@@ -106,6 +106,7 @@ void Release(int pointerId, Float2 position, bool click) {
     PointerEventData data = press.data;
     data.delta = position - data.position;
     data.position = position;
+    data.canceled = !click;
     Send<IPointerUpHandler>(target.get(), data, [](auto& h, auto& d) { h.OnPointerUp(d); });
     if (press.dragging) Send<IEndDragHandler>(target.get(), data, [](auto& h, auto& d) { h.OnEndDrag(d); });
     if (click && target->IsAlive() && Target(position) == target.get()) {

@@ -5,7 +5,7 @@
 // the first object with a pointer handler. That object keeps the pointer until its release:
 // it gets the moves (as drags once the pointer has moved DragThreshold pixels) and the release,
 // and a click when the release is over it again. Losing window focus releases every press
-// without a click. Moves of a pointer that is not pressed go to the object under it.
+// without a click, as canceled. Moves of a pointer that is not pressed go to the object under it.
 
 #include "Platform/Engine/InputEvent.h"
 

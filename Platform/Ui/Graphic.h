@@ -1,8 +1,8 @@
 #pragma once
 // The base of drawn UI elements: a colour, and whether pointers hit it.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/Ui/RectTransform.h"
 

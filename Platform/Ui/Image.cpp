@@ -21,6 +21,7 @@ void Image::DrawUi(Render::DrawList& list, const RectTransform& rect, float alph
                 Color c{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
                 vertices.push_back({{p.x, p.y}, Render::ToSdlColor(c), {v.uv.x, v.uv.y}});
             }
+            if (!mesh.plainIndices.empty()) list.Add(nullptr, std::nullopt, vertices, mesh.plainIndices);
             list.Add(material->GetTexture("_MainTex"), std::nullopt, vertices, mesh.indices);
             return;
         }

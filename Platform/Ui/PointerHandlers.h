@@ -2,7 +2,7 @@
 // Pointer callbacks that UI elements and scene objects (with a BoxCollider2D) implement.
 // The object that took a press receives that pointer's moves, drags and release.
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Platform::Ui {
 
@@ -11,6 +11,9 @@ struct PointerEventData {
     Float2 position;        // screen pixels, origin bottom left
     Float2 pressPosition;   // where the press began
     Float2 delta;           // since the previous event of this pointer
+    // A release that the pointer did not make (the window lost focus, or the same pointer was
+    // pressed again): the gesture was interrupted rather than finished.
+    bool canceled = false;
 };
 
 class IPointerDownHandler {

@@ -3,8 +3,8 @@
 // its own size), anchored position (from the anchors' reference point to the pivot) and size
 // delta (the size beyond the anchors' span), all in canvas units, y up.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Ui {
 

@@ -2,9 +2,12 @@
 
 #include <limits>
 
+#include "Platform/Engine/Engine.h"
+
 namespace Frameworks {
 
 std::unique_ptr<AppStateManager> AppStateManager::sAppStateManager;
+const bool AppStateManager::sResetAtShutdown = Platform::Engine::AddShutdownReset([] { sAppStateManager.reset(); });
 
 AppStateManager& AppStateManager::GetInstance() {
     if (!sAppStateManager) sAppStateManager.reset(new AppStateManager());

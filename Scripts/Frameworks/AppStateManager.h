@@ -13,7 +13,7 @@ namespace Frameworks {
 
 class AppStateManager {
 public:
-    // The manager, made on first use; it lives until the process ends.
+    // The manager, made on first use; it lives until the engine shuts down (at the end of the process).
     static AppStateManager& GetInstance();
 
     void EnqueueState(std::shared_ptr<AppStates::IAppState> state);
@@ -23,6 +23,8 @@ private:
     Platform::Task<void> HandleState(std::shared_ptr<AppStates::IAppState> state);
 
     static std::unique_ptr<AppStateManager> sAppStateManager;
+    // The next engine run makes a new manager, with no state of the last run left to exit.
+    static const bool sResetAtShutdown;
     TovikCores::Tools::QueueHandler<std::shared_ptr<AppStates::IAppState>> mStateHandler;
     std::shared_ptr<AppStates::IAppState> mCurrentState;
 };

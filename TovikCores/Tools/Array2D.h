@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace TovikCores::Tools {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace TovikCores::Tools {
 

@@ -9,8 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Platform/Engine/Math.h"
-#include "Platform/Engine/Random.h"
+#include "Platform/Base/Math.h"
+#include "Platform/Base/Random.h"
 #include "TovikCores/Tools/Array2D.h"
 #include "TovikCores/Tools/Errors.h"
 

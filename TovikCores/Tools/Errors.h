@@ -28,5 +28,7 @@ class NotSupportedError : public Error { using Error::Error; };
 class FormatError : public Error { using Error::Error; };
 // A missing value where one is required.
 class NullReferenceError : public Error { using Error::Error; };
+// A state the code's own contract rules out.
+class InvalidDataContractError : public Error { using Error::Error; };
 
 }  // namespace TovikCores::Tools

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 namespace TovikCores::Tools {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Debug.h"
 
 namespace TovikCores::Tools {
 

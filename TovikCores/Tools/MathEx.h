@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace TovikCores::Tools {
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Tasks/Task.h"
 

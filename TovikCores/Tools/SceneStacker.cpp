@@ -1,5 +1,6 @@
 #include "TovikCores/Tools/SceneStacker.h"
 
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Tasks/Awaitables.h"
 #include "TovikCores/Tools/Errors.h"
@@ -9,11 +10,18 @@ namespace TovikCores::Tools {
 std::vector<std::string> SceneStacker::sSceneStack;
 bool SceneStacker::sIsInitialization = false;
 
+const bool SceneStacker::sResetAtShutdown = Platform::Engine::AddShutdownReset([] {
+    sSceneStack.clear();
+    sIsInitialization = false;
+});
+
 namespace {
+
 Platform::Task<void> WaitDone(std::shared_ptr<Platform::AsyncOperation> load) {
     auto done = [load] { return load->isDone; };
     co_await Platform::WaitUntil(done);
 }
+
 }  // namespace
 
 void SceneStacker::InitScene(const std::optional<std::string>& scene) {

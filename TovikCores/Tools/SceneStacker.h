@@ -36,6 +36,8 @@ private:
 
     static std::vector<std::string> sSceneStack;
     static bool sIsInitialization;
+    // The stack outlives scenes, not the engine: the next engine run starts uninitialised and empty.
+    static const bool sResetAtShutdown;
 };
 
 }  // namespace TovikCores::Tools

@@ -2,8 +2,8 @@
 // Sizes an orthographic camera so that a design region (sizeRange wide and tall in portrait,
 // the other way round in landscape) is always fully visible; refits when the screen changes.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 #include "Platform/Render/Camera.h"
 
 namespace TovikCores::Tools {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tweens/Tween.h"
 #include "Platform/Ui/CanvasGroup.h"

@@ -9,6 +9,11 @@ EngineFixture::EngineFixture() { Platform::Engine::Start(backend); }
 
 EngineFixture::~EngineFixture() { Platform::Engine::Shutdown(); }
 
+void EngineFixture::Restart() {
+    Platform::Engine::Shutdown();
+    Platform::Engine::Start(backend);
+}
+
 void EngineFixture::Frames(int count, double delta) {
     backend.SetFrameDelta(delta);
     for (int i = 0; i < count; ++i) Platform::Engine::Frame();

@@ -19,6 +19,8 @@ protected:
     void Frames(int count = 1, double delta = 0.02);
     // Frames of one physics step each.
     void PhysicsSteps(int count) { Frames(count, 0.02); }
+    // Shuts the engine down and starts it again, as the next run of the program would.
+    void Restart();
     // Requests the registered scene and runs the frame that activates it.
     void StartScene(const std::string& name, double delta = 0.02);
     // Runs frames of delta seconds until predicate holds; false when it never did in maxFrames.

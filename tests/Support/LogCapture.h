@@ -1,11 +1,11 @@
 #pragma once
 // Records every engine log line while alive, and keeps them off standard error.
 
-#include "Platform/Backends/Headless/LogRecorder.h"
+#include "Platform/Base/LogRecorder.h"
 
 namespace TestSupport {
 
-using LoggedLine = Platform::Headless::LoggedLine;
-using LogCapture = Platform::Headless::LogRecorder;
+using LoggedLine = Platform::LoggedLine;
+using LogCapture = Platform::LogRecorder;
 
 }  // namespace TestSupport

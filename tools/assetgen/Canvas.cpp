@@ -147,6 +147,17 @@ Canvas Canvas::Transposed() const {
     return out;
 }
 
+void Canvas::Paste(const Canvas& tile, int x, int y, int extrude) {
+    for (int ty = -extrude; ty < tile.mHeight + extrude; ++ty) {
+        for (int tx = -extrude; tx < tile.mWidth + extrude; ++tx) {
+            int dx = x + tx, dy = y + ty;
+            if (dx < 0 || dy < 0 || dx >= mWidth || dy >= mHeight) continue;
+            int sx = std::clamp(tx, 0, tile.mWidth - 1), sy = std::clamp(ty, 0, tile.mHeight - 1);
+            mPixels[std::size_t(dy * mWidth + dx)] = tile.mPixels[std::size_t(sy * tile.mWidth + sx)];
+        }
+    }
+}
+
 bool Canvas::Save(const std::string& path) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;

@@ -47,6 +47,9 @@ public:
     // Soft shadow: the shape blurred by `softness` pixels.
     void Shadow(const Sdf& shape, Rgba colour, float softness);
     Canvas Transposed() const;
+    // Copies tile with its top left at (x, y), and repeats its outermost pixels `extrude` pixels
+    // further out, so a filtered sample at a tile's edge never reaches its neighbour in an atlas.
+    void Paste(const Canvas& tile, int x, int y, int extrude = 0);
     // Writes a PNG; returns false with SDL's error on stderr.
     bool Save(const std::string& path) const;
 

@@ -50,8 +50,8 @@ Canvas PlibTexture(int fruit, bool awake) {
     Rgba base = Fruit(fruit);
     if (!awake) base = Mix(base, Hex("#9AA0A8"), 0.45f);
     Canvas c(Cell, Cell);
-    // a gentle gradient, so that glued neighbours read as one body
-    c.Fill(RoundedBox(Mid, {Mid.x + 1, Mid.y + 1}, 0), VerticalGradient(Shade(base, 1.08f), Shade(base, 0.96f), 0, Cell));
+    // one flat colour to the texture's edges, so glued neighbours read as one body without seams
+    c.Fill(RoundedBox(Mid, {Mid.x + 1, Mid.y + 1}, 0), base);
     // soft gloss towards the top left
     c.Shadow(Circle({40, 34}, 18), Rgba{1, 1, 1, awake ? 0.32f : 0.16f}, 30);
     Vec markAt{Mid.x, Mid.y + 4};
@@ -114,95 +114,6 @@ Canvas Floor(bool horizontal, bool vertical) {
     return c;
 }
 
-// A box from (x0, y0) to (x1, y1) whose corners are rounded only where `round` says
-// (top left, top right, bottom right, bottom left), image coordinates.
-Sdf PartlyRoundedBox(float x0, float y0, float x1, float y1, float radius, std::array<bool, 4> round) {
-    Sdf square = RoundedBox({(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2}, 0);
-    return [=](Vec p) {
-        float d = square(p);
-        const Vec corners[4] = {{x0 + radius, y0 + radius}, {x1 - radius, y0 + radius},
-                                {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}};
-        for (int i = 0; i < 4; ++i) {
-            if (!round[std::size_t(i)]) continue;
-            bool left = i == 0 || i == 3, top = i < 2;
-            bool inCorner = (left ? p.x < corners[i].x : p.x > corners[i].x) && (top ? p.y < corners[i].y : p.y > corners[i].y);
-            if (inCorner) d = std::max(d, Circle(corners[i], radius)(p));
-        }
-        return d;
-    };
-}
-
-// A block that joins the blocks beside it: sides (up, right, down, left) reach the cell edge
-// where a neighbour is, and only corners between two open sides are rounded.
-Canvas JoinedBlock(int sides) {
-    bool up = sides & 1, right = sides & 2, down = sides & 4, left = sides & 8;
-    Rgba base = Hex("#6E7B8E");
-    Canvas c(Cell, Cell);
-    float x0 = left ? 0 : 4, x1 = right ? Cell : Cell - 4, y0 = up ? 0 : 4, y1 = down ? Cell : Cell - 4;
-    std::array<bool, 4> round = {!up && !left, !up && !right, !down && !right, !down && !left};
-    c.Fill(PartlyRoundedBox(x0, y0, x1, y1, 18, round), Shade(base, 0.8f));
-    float face = down ? y1 : y1 - 8;
-    // a face that runs on into a block above or below stays flat, so the wall shows no seams
-    Paint paint = up || down ? Paint([base](Vec) { return Shade(base, 1.07f); })
-                             : VerticalGradient(Shade(base, 1.15f), base, 8, 116);
-    c.Fill(PartlyRoundedBox(x0 + (left ? 0 : 4), y0 + (up ? 0 : 2), x1 - (right ? 0 : 4), face, 16, round), paint);
-    if (!up) c.Fill(Segment({left ? 0.0f : 30, 22}, {right ? float(Cell) : 98, 22}, 3), Rgba{1, 1, 1, 0.22f});
-    return c;
-}
-
-Canvas Block(bool countdown) {
-    Rgba base = countdown ? Hex("#8C7A6B") : Hex("#6E7B8E");
-    Canvas c(Cell, Cell);
-    c.Shadow(RoundedBox({Mid.x, Mid.y + 4}, {58, 58}, 18), Rgba{0, 0, 0, 0.3f}, 8);
-    c.Fill(RoundedBox(Mid, {60, 60}, 18), Shade(base, 0.8f));
-    c.Fill(RoundedBox({Mid.x, Mid.y - 4}, {56, 55}, 16), VerticalGradient(Shade(base, 1.15f), base, 8, 116));
-    c.Fill(Segment({30, 22}, {98, 22}, 3), Rgba{1, 1, 1, 0.22f});
-    if (countdown) {
-        // a dial of dots: the block's count lives in the level, not on screen
-        for (int i = 0; i < 8; ++i) {
-            float a = float(i) * 3.14159265f / 4;
-            c.Fill(Circle({Mid.x + 26 * std::sin(a), Mid.y - 4 - 26 * std::cos(a)}, 5), Shade(base, 1.45f));
-        }
-        c.Fill(Circle({Mid.x, Mid.y - 4}, 9), Shade(base, 1.45f));
-    }
-    return c;
-}
-
-// A double-edged steel blade lying along x, the length of one cell.
-Canvas BladeHorizontal() {
-    Canvas c(Cell, 32);
-    Sdf blade = Polygon({{4, 16}, {22, 7}, {106, 7}, {124, 16}, {106, 25}, {22, 25}});
-    c.Shadow(Offset(blade, {0, 2}), Rgba{0, 0, 0, 0.35f}, 5);
-    c.Fill(blade, VerticalGradient(Hex("#F4F7FA"), Hex("#9AA6B4"), 7, 25));
-    c.Fill(Segment({16, 16}, {112, 16}, 1.1f), Hex("#7C8896"));
-    c.Fill(Circle({64, 16}, 4.5f), Hex("#C4503E"));
-    return c;
-}
-
-// A four-pointed steel spike sitting on a corner of the gap grid.
-Canvas Needle() {
-    Canvas c(48, 48);
-    Sdf star = Star({24, 24}, 22, 7, 4, 0);
-    c.Shadow(Offset(star, {0, 2}), Rgba{0, 0, 0, 0.35f}, 5);
-    c.Fill(star, VerticalGradient(Hex("#F4F7FA"), Hex("#8E9AA8"), 2, 46));
-    c.Fill(Circle({24, 24}, 5), Hex("#C4503E"));
-    return c;
-}
-
-Canvas Teleport(bool done) {
-    Rgba outer = done ? Hex("#F2C14E") : Hex("#8A6FD1");
-    Rgba inner = done ? Hex("#FFF1C7") : Hex("#D9CCFA");
-    Canvas c(Cell, Cell);
-    c.Shadow(Circle({Mid.x, Mid.y + 3}, 50), Rgba{0, 0, 0, 0.25f}, 8);
-    c.Fill(Circle(Mid, 52), outer);
-    for (int i = 0; i < 3; ++i) {
-        float r = 42 - float(i) * 12;
-        c.Fill(Ring(Circle(Mid, r), 3.5f), Mix(inner, outer, float(i) * 0.25f));
-    }
-    c.Fill(Circle(Mid, 8), inner);
-    return c;
-}
-
 Canvas Exit() {
     Rgba base = Hex("#3FB8A0");
     Canvas c(Cell, Cell);
@@ -257,22 +168,6 @@ bool WriteSprites(const std::string& dir) {
     save(Floor(true, false), "Grounds/FloorHSlip");
     save(Floor(false, true), "Grounds/FloorVSlip");
     save(Floor(true, true), "Grounds/FloorSlip");
-    save(Block(false), "Grounds/Block");
-    // joined blocks, named by the sides that touch another block: U, R, D, L
-    for (int sides = 1; sides < 16; ++sides) {
-        std::string name = "Grounds/Block";
-        for (int i = 0; i < 4; ++i) {
-            if (sides & (1 << i)) name += "URDL"[i];
-        }
-        save(JoinedBlock(sides), name);
-    }
-    save(Block(true), "Grounds/CountdownBlock");
-    Canvas blade = BladeHorizontal();
-    save(blade, "Knives/BladeH");
-    save(blade.Transposed(), "Knives/BladeV");
-    save(Needle(), "Knives/Needle");
-    save(Teleport(false), "Props/Teleport");
-    save(Teleport(true), "Props/TeleportCompleted");
     save(Exit(), "Props/Exit");
     save(Sliced(Hex("#FFFFFF"), Hex("#D9D2C5"), 26, true), "Ui/Button");
     save(Sliced(Hex("#FFFDF8"), Hex("#E8E0D2"), 22, true), "Ui/Panel");

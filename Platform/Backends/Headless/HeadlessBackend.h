@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Backends/Headless/LogRecorder.h"
 #include "Platform/Audio/AudioOutput.h"
+#include "Platform/Base/LogRecorder.h"
 #include "Platform/Engine/Backend.h"
 #include "Platform/Render/DrawList.h"
 

@@ -18,10 +18,12 @@ double Seconds(std::uint64_t ticks) { return double(ticks) / double(SDL_GetPerfo
 
 }  // namespace
 
+// The first frame's time and pace both count from the end of construction.
 SdlBackend::SdlBackend(const std::string& title) : mWindow(title), mDrawer(mWindow.renderer()) {
     Audio::AudioOutput::SetCurrent(&mMixer);
     if (auto folder = UserDataFolder(); !folder.empty()) Files::SetDataFolder(folder);
-    mLastFrame = mLastPresent = SDL_GetPerformanceCounter();
+    mLastFrame = SDL_GetPerformanceCounter();
+    mPacer = FramePacer(Seconds(mLastFrame));
 }
 
 SdlBackend::~SdlBackend() {
@@ -49,15 +51,12 @@ void SdlBackend::Present(int targetFrameRate) {
     if (!mWindow.ok()) return;
     Color clear = Render::BuildFrame(mDrawList, mWindow.PixelSize());
     mDrawer.Draw(mDrawList, clear);
-    if (targetFrameRate > 0) {
-        // sleep most of the wait, then spin the last millisecond for an even pace
-        double due = Seconds(mLastPresent) + 1.0 / targetFrameRate;
-        for (double now = Seconds(SDL_GetPerformanceCounter()); now < due; now = Seconds(SDL_GetPerformanceCounter())) {
-            if (due - now > 0.002) SDL_Delay(Uint32((due - now) * 1000) - 1);
-        }
+    // sleep most of the wait, then spin the last millisecond for an even pace
+    double due = mPacer.Due(Seconds(SDL_GetPerformanceCounter()), targetFrameRate);
+    for (double now = Seconds(SDL_GetPerformanceCounter()); now < due; now = Seconds(SDL_GetPerformanceCounter())) {
+        if (due - now > 0.002) SDL_Delay(Uint32((due - now) * 1000) - 1);
     }
     mWindow.Present();
-    mLastPresent = SDL_GetPerformanceCounter();
 }
 
 }  // namespace Platform::Backends::Sdl

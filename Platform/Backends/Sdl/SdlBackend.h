@@ -9,6 +9,7 @@
 #include "Platform/Backends/Sdl/SdlMixer.h"
 #include "Platform/Backends/Sdl/SdlWindow.h"
 #include "Platform/Engine/Backend.h"
+#include "Platform/Engine/FramePacer.h"
 #include "Platform/Render/DrawListRenderer.h"
 
 namespace Platform::Backends::Sdl {
@@ -32,6 +33,7 @@ public:
     void SetClipboardText(const std::string& text) override { Sdl::SetClipboardText(text); }
 
     const Render::DrawList& drawList() const { return mDrawList; }
+    const SdlWindow& window() const { return mWindow; }
 
 private:
     SdlWindow mWindow;
@@ -40,7 +42,7 @@ private:
     Render::DrawListRenderer mDrawer;
     Render::DrawList mDrawList;
     std::uint64_t mLastFrame = 0;
-    std::uint64_t mLastPresent = 0;
+    FramePacer mPacer{0};
     bool mQuit = false;
 };
 

@@ -7,8 +7,8 @@
 
 #include <SDL_events.h>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/InputEvent.h"
-#include "Platform/Engine/Math.h"
 
 namespace Platform::Backends::Sdl {
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 namespace Platform::Backends::Sdl {
 

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 
 namespace Platform::Backends::Sdl {
 
@@ -52,6 +52,17 @@ Int2 SdlWindow::PointSize() const {
 
 void SdlWindow::Present() {
     if (mRenderer) SDL_RenderPresent(mRenderer);
+}
+
+std::shared_ptr<Render::Texture> SdlWindow::ReadPixels() const {
+    if (!mRenderer) return nullptr;
+    Int2 size = PixelSize();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0)
+        return std::make_shared<Render::Texture>(surface);
+    Debug::LogError(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
 }
 
 std::string GetClipboardText() {

@@ -3,10 +3,12 @@
 // Touch is not reported as mouse. Works with SDL_VIDEODRIVER=offscreen.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
+#include "Platform/Render/Texture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -29,6 +31,9 @@ public:
     // Window size in SDL's mouse coordinates; never zero on either side.
     Int2 PointSize() const;
     void Present();
+    // The drawable's pixels as they stand (after Present they are the frame just shown on a
+    // software renderer, as under the offscreen driver); null with a log line when they cannot be read.
+    std::shared_ptr<Render::Texture> ReadPixels() const;
 
 private:
     SDL_Window* mWindow = nullptr;

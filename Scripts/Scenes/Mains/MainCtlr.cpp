@@ -1,13 +1,9 @@
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 
-#include <exception>
-
 #include "Platform/Engine/GameObject.h"
 #include "Scripts/App.h"
 #include "Storages/Repositories/StoryRepository.h"
 #include "TovikCores/Tools/Log.h"
-#include "TovikTransitions/BaseTransition.h"
-#include "TovikTransitions/SceneChanger.h"
 
 namespace Scenes::Mains {
 
@@ -45,20 +41,6 @@ void MainCtlr::OnStartClick() {
 void MainCtlr::OnWorkshopClick() {
     Log::N("OnWorkshopClick");
     Platform::Forget(LoadScene("Workshop"));
-}
-
-// A load that fails (a scene not built into the game) leaves the transition covering the
-// screen; uncover it so the menu stays usable, then report the failure.
-Platform::Task<void> MainCtlr::LoadScene(std::string scene) {
-    std::exception_ptr failure;
-    try {
-        co_await TovikTransitions::SceneChanger::LoadScene(scene);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure) co_return;
-    if (auto transition = TovikTransitions::BaseTransition::Instance()) co_await transition->Exit();
-    std::rethrow_exception(failure);
 }
 
 }  // namespace Scenes::Mains

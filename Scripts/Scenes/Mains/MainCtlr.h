@@ -2,8 +2,6 @@
 // The main menu: the start button hands the archived story to the game scene and loads it;
 // the workshop button, hidden as soon as the menu exists, would open the editor.
 
-#include <string>
-
 #include "Platform/Ui/Button.h"
 #include "Scripts/Scenes/Commons/SceneCtlr.h"
 
@@ -25,9 +23,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-
-private:
-    Platform::Task<void> LoadScene(std::string scene);
 };
 
 }  // namespace Scenes::Mains

@@ -14,15 +14,20 @@ PuzzleDataSource& PuzzleDataSource::Instance() {
 }
 
 std::optional<Models::Puzzle> PuzzleDataSource::GetPuzzle(const std::string& story, const std::string& chapter) {
-    auto row = DatabaseClient::PuzzleDao().Get(PrimaryKeyUtil::MergeStoryChapter(story, chapter));
-    if (!row) return std::nullopt;
-    auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
-    return Models::Puzzle(std::move(storedStory), std::move(storedChapter), std::move(row->Title));
+    std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
+    return DatabaseClient::WhenFree("the title of " + key + " is not read", std::optional<Models::Puzzle>(), [&] {
+        auto row = DatabaseClient::PuzzleDao().Get(key);
+        if (!row) return std::optional<Models::Puzzle>();
+        auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
+        return std::optional(Models::Puzzle(std::move(storedStory), std::move(storedChapter), std::move(row->Title)));
+    });
 }
 
 Models::Puzzle PuzzleDataSource::SetPuzzle(const std::string& story, const std::string& chapter,
                                            const std::string& title) {
-    DatabaseClient::PuzzleDao().Update({PrimaryKeyUtil::MergeStoryChapter(story, chapter), title});
+    std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
+    DatabaseClient::WhenFree("the title of " + key + " is not saved",
+                             [&] { DatabaseClient::PuzzleDao().Update({key, title}); });
     return Models::Puzzle(story, chapter, title);
 }
 

@@ -16,14 +16,19 @@ SolutionDataSource& SolutionDataSource::Instance() {
 }
 
 Models::Solution SolutionDataSource::GetSolution(const std::string& story, const std::string& chapter) {
-    auto row = DatabaseClient::SolutionDao().Get(PrimaryKeyUtil::MergeStoryChapter(story, chapter));
-    if (!row) return {};
-    auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
-    return {std::move(storedStory), std::move(storedChapter), SqlEx::SqlInt2Bool(row->Completed)};
+    std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
+    return DatabaseClient::WhenFree("the solution of " + key + " is not read", Models::Solution(), [&] {
+        auto row = DatabaseClient::SolutionDao().Get(key);
+        if (!row) return Models::Solution();
+        auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
+        return Models::Solution{std::move(storedStory), std::move(storedChapter), SqlEx::SqlInt2Bool(row->Completed)};
+    });
 }
 
 void SolutionDataSource::SetSolutionCompleted(const std::string& story, const std::string& chapter) {
-    DatabaseClient::SolutionDao().Update({PrimaryKeyUtil::MergeStoryChapter(story, chapter), SqlEx::Bool2SqlInt(true)});
+    std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
+    DatabaseClient::WhenFree("the solution of " + key + " is not saved",
+                             [&] { DatabaseClient::SolutionDao().Update({key, SqlEx::Bool2SqlInt(true)}); });
 }
 
 }  // namespace Storages::Repositories::DataSources

@@ -1,11 +1,12 @@
 #include "Storages/Repositories/DataSources/StoryFileDataSource.h"
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/DataFolder.h"
 #include "Platform/Files/SafeName.h"
 #include "Platform/Files/TextFile.h"
 #include "Storages/Models/Chapter.h"
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/Log.h"
 
 namespace Storages::Repositories::DataSources {
@@ -13,30 +14,36 @@ namespace Storages::Repositories::DataSources {
 using Platform::Files::IsSinglePathComponent;
 using TovikCores::Tools::Log;
 
-std::filesystem::path StoryFileDataSource::ChapterPath(const std::string& story, const std::string& chapter) {
-    return Platform::Files::DataFolder() / StoryFolder / story / (chapter + std::string(ChapterExtension));
+std::optional<std::filesystem::path> StoryFileDataSource::ChapterPath(const std::string& story,
+                                                                      const std::string& chapter) {
+    std::string fileName = chapter + std::string(ChapterExtension);
+    if (!IsSinglePathComponent(story) || !IsSinglePathComponent(chapter) || !IsSinglePathComponent(fileName)) {
+        return std::nullopt;
+    }
+    return Platform::Files::DataFolder() / StoryFolder / story / fileName;
 }
 
 std::shared_ptr<const Storages::Models::IChapter> StoryFileDataSource::LoadChapter(const std::string& story,
                                                                                   const std::string& chapter) {
-    if (!IsSinglePathComponent(story) || !IsSinglePathComponent(chapter)) return nullptr;
-    std::filesystem::path path = ChapterPath(story, chapter);
-    if (!std::filesystem::is_directory(path.parent_path()) || !std::filesystem::is_regular_file(path)) return nullptr;
-    Log::N("Load sketch from " + path.string());
-    return std::make_shared<Storages::Models::Chapter>(chapter, Platform::Files::ReadTextFile(path));
+    auto path = ChapterPath(story, chapter);
+    if (!path || !std::filesystem::is_directory(path->parent_path()) || !std::filesystem::is_regular_file(*path)) {
+        return nullptr;
+    }
+    Log::N("Load sketch from " + path->string());
+    Sketches::SketchLimits::CheckTextBytes(std::filesystem::file_size(*path));
+    return std::make_shared<Storages::Models::Chapter>(chapter, Platform::Files::ReadTextFile(*path));
 }
 
 void StoryFileDataSource::SaveChapter(const Models::IStory* story, const Storages::Models::IChapter* chapter) {
-    if (!story || !chapter || story->Name().empty() || chapter->Name().empty() || chapter->Sketch().empty() ||
-        !IsSinglePathComponent(story->Name()) || !IsSinglePathComponent(chapter->Name())) {
+    auto path = story && chapter ? ChapterPath(story->Name(), chapter->Name()) : std::nullopt;
+    if (!path || chapter->Sketch().empty()) {
         Log::N("SaveChapter fail. because story/chapter/sketch is null or empty.");
         return;
     }
-    std::filesystem::path path = ChapterPath(story->Name(), chapter->Name());
-    std::filesystem::create_directories(path.parent_path());
-    if (std::filesystem::exists(path)) Platform::Debug::Log("chapterPath already exists.");
-    Log::N("Save chapter into " + path.string());
-    Platform::Files::ReplaceFile(path, "\xEF\xBB\xBF" + chapter->Sketch() + "\n");
+    std::filesystem::create_directories(path->parent_path());
+    if (std::filesystem::exists(*path)) Platform::Debug::Log("chapterPath already exists.");
+    Log::N("Save chapter into " + path->string());
+    Platform::Files::ReplaceFile(*path, "\xEF\xBB\xBF" + chapter->Sketch() + "\n");
 }
 
 }  // namespace Storages::Repositories::DataSources

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ public:
     static constexpr std::string_view ChapterExtension = ".txt";
     static constexpr std::string_view ChapterPattern = "*.txt";
 
-    // None when the folder, the file or a safe name is missing; read errors are thrown.
+    // None when the folder, the file or a safe name is missing; read errors are thrown, and
+    // so is InvalidDataError for a file above SketchLimits::MaxTextBytes, before it is read.
     static std::shared_ptr<const Storages::Models::IChapter> LoadChapter(const std::string& story,
                                                                          const std::string& chapter);
     // Logs and writes nothing for a missing or empty story, chapter or sketch, or an
@@ -26,7 +28,9 @@ public:
     static void SaveChapter(const Models::IStory* story, const Storages::Models::IChapter* chapter);
 
 private:
-    static std::filesystem::path ChapterPath(const std::string& story, const std::string& chapter);
+    // None unless the story, the chapter and the chapter's file name are safe single path
+    // components (an empty name is not).
+    static std::optional<std::filesystem::path> ChapterPath(const std::string& story, const std::string& chapter);
 };
 
 }  // namespace Storages::Repositories::DataSources

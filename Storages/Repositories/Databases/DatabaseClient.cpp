@@ -20,6 +20,7 @@ struct State {
     std::optional<Daos::ConfigDao> configDao;
     std::optional<Daos::PuzzleDao> puzzleDao;
     std::optional<Daos::SolutionDao> solutionDao;
+    bool tablesMade = false;
 };
 
 State& Current() {
@@ -28,7 +29,7 @@ State& Current() {
 }
 
 template <class Dao>
-Dao& MadeOnFirstUse(std::optional<Dao>& dao) {
+Dao& Made(std::optional<Dao>& dao) {
     if (!Current().connection) throw TovikCores::Tools::InvalidOperationError("DatabaseClient is not initialized.");
     if (!dao) dao.emplace(Current().connection);
     return *dao;
@@ -38,10 +39,15 @@ Dao& MadeOnFirstUse(std::optional<Dao>& dao) {
 
 void DatabaseClient::Init(std::shared_ptr<Platform::Sql::Connection> connection) {
     if (!connection) throw TovikCores::Tools::ArgumentNullError("connection");
-    Current() = State{std::move(connection), {}, {}, {}};
+    Current() = State{std::move(connection), {}, {}, {}, false};
+    WhenFree("progress is not saved until it is free", MakeTables);
+}
+
+void DatabaseClient::MakeTables() {
+    if (Current().tablesMade) return;
     int version = 0;
     try {
-        version = ConfigDao().TryGetVersion();
+        version = Made(Current().configDao).TryGetVersion();
     } catch (const TovikCores::Tools::FormatError& error) {
         Log::E(std::string("The stored version is damaged and read as 0: ") + error.what());
     }
@@ -50,6 +56,11 @@ void DatabaseClient::Init(std::shared_ptr<Platform::Sql::Connection> connection)
         Connection().CreateTable<PuzzleTable>();
         Connection().CreateTable<SolutionTable>();
     }
+    Current().tablesMade = true;
+}
+
+void DatabaseClient::LogInUse(std::string_view skipped) {
+    Log::W("Database " + Connection().File() + " is in use by another copy of the game; " + std::string(skipped) + ".");
 }
 
 Platform::Sql::Connection& DatabaseClient::Connection() {
@@ -57,9 +68,20 @@ Platform::Sql::Connection& DatabaseClient::Connection() {
     return *Current().connection;
 }
 
-Daos::ConfigDao& DatabaseClient::ConfigDao() { return MadeOnFirstUse(Current().configDao); }
-Daos::PuzzleDao& DatabaseClient::PuzzleDao() { return MadeOnFirstUse(Current().puzzleDao); }
-Daos::SolutionDao& DatabaseClient::SolutionDao() { return MadeOnFirstUse(Current().solutionDao); }
+Daos::ConfigDao& DatabaseClient::ConfigDao() {
+    MakeTables();
+    return Made(Current().configDao);
+}
+
+Daos::PuzzleDao& DatabaseClient::PuzzleDao() {
+    MakeTables();
+    return Made(Current().puzzleDao);
+}
+
+Daos::SolutionDao& DatabaseClient::SolutionDao() {
+    MakeTables();
+    return Made(Current().solutionDao);
+}
 
 void DatabaseClient::DropTables() {
     DropTable(ConfigTable::TableName);

@@ -1,7 +1,12 @@
 #pragma once
-// The game's database: a SQLite file in the per-user data folder. A file that cannot
-// be opened or read as a database is left untouched, the error is logged, and the
-// connection is an in-memory database, so the game runs without keeping progress.
+// The game's database: a SQLite file in the per-user data folder.
+// - A damaged file (not a database, or corrupt) is kept beside it as
+//   "<file>.damaged-<UTC time>" (an earlier one is never overwritten), a fresh database is
+//   started and an error names both files.
+// - A file that another copy of the game holds is not damaged: it is waited for and used
+//   as it is (the data access logs that it is in use while it stays held).
+// - A file that cannot be opened at all is left untouched, the error is logged, and the
+//   connection is an in-memory database, so the game runs without keeping progress.
 
 #include <filesystem>
 #include <memory>
@@ -14,10 +19,13 @@ namespace Storages::Repositories::Databases {
 class DatabaseConnection {
 public:
     static constexpr std::string_view FileName = "plibs.db";
+    // Between the file's name and the time in the name of a damaged file kept aside.
+    static constexpr std::string_view DamagedMark = ".damaged-";
 
     // The file FileName in the data folder.
     DatabaseConnection();
-    explicit DatabaseConnection(const std::filesystem::path& file);
+    explicit DatabaseConnection(const std::filesystem::path& file,
+                                int busyTimeoutMs = Platform::Sql::Connection::BusyTimeoutMs);
 
     const std::shared_ptr<Platform::Sql::Connection>& Connection() const { return mConnection; }
     bool InMemory() const { return mInMemory; }

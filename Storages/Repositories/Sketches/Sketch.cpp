@@ -1,5 +1,7 @@
 #include "Storages/Repositories/Sketches/Sketch.h"
 
+#include <algorithm>
+
 #include "Storages/Repositories/Utils/TextEx.h"
 #include "TovikCores/Tools/Errors.h"
 
@@ -46,29 +48,50 @@ bool Sketch::HandleCountdownBlockLine(std::string_view line) {
     return Handle(mCountdownBlockLines, PrefixCountdownBlock, line);
 }
 
-void Sketch::HandleMapLine(std::string_view line) { mMapLines.emplace_back(line); }
+void Sketch::HandleMapLine(std::string_view line) { AddMapLine(std::string(line)); }
+
+void Sketch::AddMapLine(std::string line) {
+    std::vector<std::size_t> starts;
+    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            // A UTF-8 character starts at every byte that is not a continuation byte (10xxxxxx).
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) starts.push_back(i);
+        }
+        starts.push_back(line.size());
+    }
+    mMapLines.push_back(std::move(line));
+    mMapLineStarts.push_back(std::move(starts));
+}
+
+std::size_t Sketch::MapLineLength(std::size_t index) const {
+    const std::vector<std::size_t>& starts = mMapLineStarts[index];
+    return starts.empty() ? mMapLines[index].size() : starts.size() - 1;
+}
 
 void Sketch::Validate() const {
     if (mMapLines.empty()) throw InvalidDataError("Empty map.");
-    for (const std::string& line : mMapLines) {
-        if (line.size() != mMapLines.front().size()) throw InvalidDataError("Map is not a rectangle.");
+    std::size_t length = MapLineLength(0);
+    for (std::size_t i = 1; i < mMapLines.size(); ++i) {
+        if (MapLineLength(i) != length) throw InvalidDataError("Map is not a rectangle.");
     }
-    if (mMapLines.size() % 2 == 0 || mMapLines.front().size() % 2 == 0) {
-        throw InvalidDataError("Map is not odd columns/rows.");
-    }
+    if (mMapLines.size() % 2 == 0 || length % 2 == 0) throw InvalidDataError("Map is not odd columns/rows.");
 }
 
 Int2 Sketch::GapSize() const {
     if (mMapLines.empty()) return {0, 0};
-    return {static_cast<int>(mMapLines.front().size()), static_cast<int>(mMapLines.size())};
+    return {static_cast<int>(MapLineLength(0)), static_cast<int>(mMapLines.size())};
 }
 
-char Sketch::GetCharFromMap(int gapX, int gapY) const {
+std::string_view Sketch::GetCharFromMap(int gapX, int gapY) const {
     Int2 size = GapSize();
     if (gapX < 0 || gapY < 0 || gapY >= size.y) throw IndexOutOfRangeError();
-    const std::string& line = mMapLines[static_cast<std::size_t>(size.y - 1 - gapY)];
-    if (static_cast<std::size_t>(gapX) >= line.size()) throw IndexOutOfRangeError();
-    return line[static_cast<std::size_t>(gapX)];
+    auto index = static_cast<std::size_t>(size.y - 1 - gapY);
+    auto x = static_cast<std::size_t>(gapX);
+    if (x >= MapLineLength(index)) throw IndexOutOfRangeError();
+    std::string_view line = mMapLines[index];
+    const std::vector<std::size_t>& starts = mMapLineStarts[index];
+    if (starts.empty()) return line.substr(x, 1);
+    return line.substr(starts[x], starts[x + 1] - starts[x]);
 }
 
 std::optional<std::string> Sketch::Dequeue(std::deque<std::string>& queue, std::string_view prefix) {
@@ -88,7 +111,7 @@ std::optional<std::string> Sketch::DequeuePlibContent() { return Dequeue(mPlibLi
 void Sketch::StartLine() { mMapLineSb.clear(); }
 
 void Sketch::EndLine() {
-    mMapLines.push_back(mMapLineSb);
+    AddMapLine(std::move(mMapLineSb));
     mMapLineSb.clear();
 }
 

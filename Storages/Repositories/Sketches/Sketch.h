@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Math.h"
+#include "Platform/Base/Math.h"
 
 namespace Storages::Repositories::Sketches {
 
@@ -39,10 +39,11 @@ public:
     // Throws InvalidDataError "Empty map.", "Map is not a rectangle." or
     // "Map is not odd columns/rows.".
     void Validate() const;
-    // (columns, rows) of the map.
+    // (columns, rows) of the map; columns are counted in characters (UTF-8 code points).
     Int2 GapSize() const;
-    // The character of gap cell (x, y), y counted from the bottom row; IndexOutOfRangeError outside.
-    char GetCharFromMap(int gapX, int gapY) const;
+    // The character of gap cell (x, y), y counted from the bottom row, as its UTF-8 bytes;
+    // IndexOutOfRangeError outside.
+    std::string_view GetCharFromMap(int gapX, int gapY) const;
 
     // The next side line's content, or none when the queue is used up.
     std::optional<std::string> DequeueReferContent();
@@ -65,9 +66,15 @@ public:
 private:
     static bool Handle(std::deque<std::string>& queue, std::string_view prefix, std::string_view line);
     static std::optional<std::string> Dequeue(std::deque<std::string>& queue, std::string_view prefix);
+    void AddMapLine(std::string line);
+    // The map line's length in characters.
+    std::size_t MapLineLength(std::size_t index) const;
 
     std::deque<std::string> mCommentLines;
     std::vector<std::string> mMapLines;
+    // Per map line: where each character starts and, last, the line's size, in bytes; empty
+    // for a line of ASCII only, whose characters are its bytes.
+    std::vector<std::vector<std::size_t>> mMapLineStarts;
     std::deque<std::string> mReferLines;
     std::deque<std::string> mPlibLines;
     std::deque<std::string> mTeleportLines;

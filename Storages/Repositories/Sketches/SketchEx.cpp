@@ -33,6 +33,9 @@ int FruitOf(char c, char first) { return c >= first && c < first + FruitCount ? 
 bool IsPlibKey(char c) { return FruitOf(c, SketchEx::KeyPlibFirst) >= 0 || c == SketchEx::KeyPlibDetail; }
 bool IsLandKey(char c) { return FruitOf(c, SketchEx::KeyLandFirst) >= 0; }
 
+// A map character as a key: its one byte, or '\0' (no key) for a character of several bytes.
+char AsKey(std::string_view character) { return character.size() == 1 ? character[0] : '\0'; }
+
 bool HasEarlier(const std::string& content, std::size_t i, bool (*same)(char)) {
     for (std::size_t j = 0; j < i; ++j) {
         if (same(content[j])) return true;
@@ -133,7 +136,7 @@ void SketchEx::Read(Sketch& sketch, IWare& ware) {
     for (int y = gapSize.y - 1; y >= 0; --y) {
         for (int x = 0; x < gapSize.x; ++x) {
             if (x % 2 && y % 2) continue;
-            char c = sketch.GetCharFromMap(x, y);
+            char c = AsKey(sketch.GetCharFromMap(x, y));
             if (c == KeyGapNormal) continue;
             if (c != KeyGapKnife) throw InvalidDataError();
             if (x % 2 == 0 && y % 2 == 0) ware.InsertGap(x, y, Needle::Normal());
@@ -146,10 +149,11 @@ void SketchEx::Read(Sketch& sketch, IWare& ware) {
     if (auto* plate = dynamic_cast<Plate*>(&ware)) batch.emplace(*plate);
     for (int y = gapSize.y - 2; y > 0; y -= 2) {
         for (int x = 1; x < gapSize.x; x += 2) {
-            char c = sketch.GetCharFromMap(x, y);
+            std::string_view character = sketch.GetCharFromMap(x, y);
+            char c = AsKey(character);
             Int2 tile = WareEx::GapPos2TilePos({x, y});
             if (!ReadTile(sketch, ware, c, tile, true) && !ReadRefer(sketch, ware, c, tile)) {
-                throw InvalidOperationError(fmt::format("fail char({0}) at ({1},{2})", c, x, y));
+                throw InvalidOperationError(fmt::format("fail char({0}) at ({1},{2})", character, x, y));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "Cores/Models/IPlate.h"
 #include "Cores/Models/IWare.h"
 #include "Storages/Repositories/Sketches/Sketch.h"
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 
 namespace Storages::Repositories::Sketches {
 
@@ -34,13 +35,16 @@ public:
 
     // Reads the text into creator(columns / 2, rows / 2), a board whose every tile holds a
     // normal floor. Malformed text throws InvalidDataError or InvalidOperationError and
-    // leaves no board behind.
+    // leaves no board behind; so do text and boards beyond SketchLimits, before the text is
+    // split or the board made.
     template <class TWare>
     static std::shared_ptr<TWare> ToWare(std::string_view text,
                                          const std::function<std::shared_ptr<TWare>(int width, int height)>& creator) {
+        SketchLimits::CheckTextBytes(text.size());
         Sketch sketch = Sketch::FromText(text);
         sketch.Validate();
         Int2 gapSize = sketch.GapSize();
+        SketchLimits::CheckBoardSize(gapSize.x / 2, gapSize.y / 2);
         std::shared_ptr<TWare> ware = creator(gapSize.x / 2, gapSize.y / 2);
         Read(sketch, *ware);
         return ware;

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/Engine/Debug.h"
+#include "Platform/Base/Debug.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -209,7 +209,7 @@ TEST_F(FrameLoop, FailingCallbackIsLoggedAndTheFrameGoesOn) {
     Frames();
     EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "b.Update"), 2);
     ASSERT_FALSE(backend.log.Lines().empty());
-    EXPECT_EQ(backend.log.Lines().back(), (Platform::Headless::LoggedLine{LogType::Exception, "std::runtime_error: update failed"}));
+    EXPECT_EQ(backend.log.Lines().back(), (LoggedLine{LogType::Exception, "std::runtime_error: update failed"}));
 }
 
 TEST_F(FrameLoop, ActiveAndEnabledDriveOnEnableAndOnDisable) {

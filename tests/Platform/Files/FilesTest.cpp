@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <iterator>
+#include <thread>
 #include <system_error>
 
+#include "Platform/Files/AssetFolder.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/DataFolder.h"
 #include "Platform/Files/SafeName.h"
@@ -16,11 +19,12 @@ using namespace std::string_literals;
 namespace Files = Platform::Files;
 
 TEST(SafeName, AcceptsOnlySinglePathComponents) {
-    for (const char* good : {"main", "level 1", "LAST TRIP", "a.b", "...", "\xC3\xA9t\xC3\xA9"}) {
+    for (const std::string& good : {"main"s, "level 1"s, "LAST TRIP"s, "a.b"s, "..."s, "\xC3\xA9t\xC3\xA9"s,
+                                   std::string(255, 'x')}) {
         EXPECT_TRUE(Files::IsSinglePathComponent(good)) << good;
     }
     for (const std::string& bad : {""s, "."s, ".."s, "../x"s, "a/b"s, "/abs"s, "a\\b"s, "tab\there"s, "nul\0x"s,
-                                  "line\n"s, "del\x7F"s}) {
+                                  "line\n"s, "del\x7F"s, std::string(256, 'x')}) {
         EXPECT_FALSE(Files::IsSinglePathComponent(bad)) << bad;
     }
 }
@@ -72,14 +76,61 @@ TEST_F(AtomicFileTest, ReadsDecodedTextAndFailsOnMissingFiles) {
     EXPECT_THROW(Files::ReadFileBytes(mFolder.Path() / "none"), std::system_error);
 }
 
+// Two writers save one file again and again while a reader reads it: every read finds one
+// save whole, every save lands, and no temporary file is left.
+TEST_F(AtomicFileTest, ConcurrentSavesNeverShowAnEmptyOrMixedFile) {
+    constexpr std::size_t Size = 16 * 1024;
+    constexpr int Saves = 100;
+    Files::ReplaceFile(mFile, std::string(Size, 'o'));
+    std::atomic<int> writing{2};
+    std::atomic<int> failures{0};
+    auto writer = [&](char letter) {
+        for (int i = 0; i < Saves; ++i) {
+            try {
+                Files::ReplaceFile(mFile, std::string(Size, letter));
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        }
+        --writing;
+    };
+    std::jthread a(writer, 'a');
+    std::jthread b(writer, 'b');
+    int reads = 0;
+    int torn = 0;
+    while (writing > 0 || reads == 0) {
+        std::string bytes = Files::ReadFileBytes(mFile);
+        ++reads;
+        if (bytes.size() != Size || bytes.find_first_not_of(bytes[0]) != std::string::npos) ++torn;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.Path()), {}), 1);
+}
+
 TEST_F(AtomicFileTest, MissingFolderFails) {
     EXPECT_THROW(Files::ReplaceFile(mFolder.Path() / "no" / "x.txt", "x"), std::system_error);
+}
+
+// A test program runs from its build folder, so it reads the Assets folder the build names.
+TEST(AssetFolder, InstalledProgramsUseTheirOwnCopyOthersTheBuildsFolder) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Files::AssetPath("Fonts/DejaVuSans.ttf")));
+
+    TestSupport::TempFolder prefix;
+    std::filesystem::create_directories(prefix.Path() / "bin");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), Files::AssetFolder()) << "nothing installed beside it";
+    EXPECT_EQ(Files::FindAssetFolder({}), Files::AssetFolder()) << "no program folder known";
+    std::filesystem::create_directories(prefix.Path() / "share" / "plibs");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), prefix.Path() / "share" / "plibs");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin/"), prefix.Path() / "share" / "plibs") << "as SDL names it";
 }
 
 TEST(TextResources, BuiltInStoriesByPathWithoutExtension) {
     auto main = Files::LoadTextResource("Stories/official/main");
     ASSERT_TRUE(main);
-    EXPECT_NE(main->find("T first_steps"), std::string::npos);
+    EXPECT_NE(main->find("T basics"), std::string::npos);
     EXPECT_FALSE(Files::LoadTextResource("Stories/official/main.txt"));
     EXPECT_FALSE(Files::LoadTextResource("Stories/official/missing"));
     EXPECT_FALSE(Files::LoadTextResource(""));

@@ -6,6 +6,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/Screenshot.h"
+#include "Platform/Render/Shader.h"
 #include "Platform/Render/SpriteMask.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/TextMesh.h"
@@ -149,6 +150,50 @@ TEST_F(WorldDrawTest, ScreenshotShowsOrderMaskAndCanvas) {
     EXPECT_TRUE(SavePng(*shot, path));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
+}
+
+TEST_F(WorldDrawTest, AMeshKeepsItsImageUntilItsMaterialOrSizeChanges) {
+    // a plain left half in "_Tint", a textured right half
+    static int sRuns = 0;
+    Shaders::Register("Test/Halves", [](const WorldRect& q, const Material& material, Mesh& out) {
+        ++sRuns;
+        Color tint = material.GetColor("_Tint", {1, 1, 1, 1});
+        float mid = (q.min.x + q.max.x) / 2;
+        out.vertices = {{{q.min.x, q.min.y}, {0, 1}, tint}, {{mid, q.min.y}, {0.5f, 1}, tint},
+                        {{mid, q.max.y}, {0.5f, 0}, tint}, {{q.min.x, q.max.y}, {0, 0}, tint},
+                        {{mid, q.min.y}, {0.5f, 1}, {1, 1, 1, 1}}, {{q.max.x, q.min.y}, {1, 1}, {1, 1, 1, 1}},
+                        {{q.max.x, q.max.y}, {1, 0}, {1, 1, 1, 1}}, {{mid, q.max.y}, {0.5f, 0}, {1, 1, 1, 1}}};
+        out.plainIndices = {0, 1, 2, 0, 2, 3};
+        out.indices = {4, 5, 6, 4, 6, 7};
+    });
+    auto object = GameObject::Create("mesh");
+    auto mesh = object->AddComponent<MeshRenderer>();
+    mesh->material = std::make_shared<Material>();
+    mesh->material->shader = "Test/Halves";
+    mesh->material->SetTexture("_MainTex", Texture::Solid(2, 2, 0x0000ffff));
+    mesh->material->SetColor("_Tint", {1, 0, 0, 1});
+    auto rgb = [&](int x, int yFromTop) {
+        auto shot = backend.Screenshot();
+        SDL_Color c = PixelAt(*shot, x, yFromTop);
+        return std::tuple(int(c.r), int(c.g), int(c.b));
+    };
+    Frames(1);
+    EXPECT_EQ(rgb(75, 100), std::tuple(255, 0, 0)) << "the plain half";
+    EXPECT_EQ(rgb(125, 100), std::tuple(0, 0, 255)) << "the textured half";
+    object->localPosition = {0.3f, 0, 0};
+    Frames(3);
+    EXPECT_EQ(sRuns, 1) << "moving draws the kept image";
+    EXPECT_EQ(rgb(110, 100), std::tuple(255, 0, 0));
+    mesh->material->SetColor("_Tint", {0, 1, 0, 1});
+    Frames(1);
+    EXPECT_EQ(rgb(110, 100), std::tuple(0, 255, 0)) << "a property set draws it again";
+    mesh->size = {2, 1};
+    Frames(1);
+    EXPECT_EQ(sRuns, 3);
+    EXPECT_EQ(rgb(50, 100), std::tuple(0, 255, 0));
+    mesh->material = std::make_shared<Material>(*mesh->material);
+    Frames(1);
+    EXPECT_EQ(sRuns, 4) << "so does another material, a copy too";
 }
 
 TEST_F(WorldDrawTest, CameraConvertsScreenPointsFromBottomLeft) {

@@ -4,7 +4,11 @@
 
 #include <SQLiteCpp/Exception.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Platform/Sql/Transaction.h"
+#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -100,6 +104,81 @@ TEST_F(ConnectionTest, FailedStatementsThrow) {
     EXPECT_THROW(Put("a", "x", 1), SQLite::Exception);  // no Text column
     mDb.Execute(R"(INSERT INTO "Note ""Table""" VALUES (?))", "a");
     EXPECT_THROW(Get("a"), SQLite::Exception);  // a row without the record's columns
+}
+
+struct CountRow {
+    int N = 0;
+    static constexpr std::string_view TableName = "";
+    static auto Columns() { return std::tuple{Platform::Sql::Column("N", &CountRow::N)}; }
+};
+
+// Two connections to one file, as two copies of the game would hold it.
+class SharedFileTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder mFolder;
+    std::string mFile = (mFolder.Path() / "shared.db").string();
+    Connection mFirst{mFile};
+    Connection mSecond{mFile, 50};
+
+    void SetUp() override { mFirst.Execute("CREATE TABLE Notes (Name TEXT)"); }
+    int Notes(Connection& db) { return db.Query<CountRow>("SELECT COUNT(*) AS N FROM Notes").at(0).N; }
+};
+
+TEST_F(SharedFileTest, AStatementWaitsForTheOtherConnectionsWriteAndThenRuns) {
+    mSecond.Execute("BEGIN IMMEDIATE");
+    mSecond.Execute("INSERT INTO Notes VALUES ('second')");
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        mSecond.Execute("COMMIT");
+    });
+    mFirst.Execute("INSERT INTO Notes VALUES ('first')");
+    EXPECT_EQ(Notes(mFirst), 2);
+}
+
+TEST_F(SharedFileTest, AWriteTransactionTakesTheLockAtItsStart) {
+    {
+        Platform::Sql::Transaction transaction(mFirst);
+        try {
+            mSecond.Execute("INSERT INTO Notes VALUES ('second')");
+            ADD_FAILURE() << "the second connection wrote inside the first one's transaction";
+        } catch (const SQLite::Exception& error) {
+            EXPECT_TRUE(Platform::Sql::IsBusy(error)) << error.what();
+        }
+        mFirst.Execute("INSERT INTO Notes VALUES ('first')");
+        transaction.Commit();
+    }
+    EXPECT_EQ(Notes(mSecond), 1);
+}
+
+// A transaction that read first could not take the write lock later while another connection
+// was writing: SQLite answers "database is locked" at once, without waiting.
+TEST_F(SharedFileTest, ATransactionThatReadsBeforeItWritesWaitsForTheOtherWriter) {
+    mSecond.Execute("BEGIN IMMEDIATE");
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        mSecond.Execute("COMMIT");
+    });
+    {
+        Platform::Sql::Transaction transaction(mFirst);
+        int before = Notes(mFirst);
+        mFirst.Execute("INSERT INTO Notes VALUES (?)", std::to_string(before));
+        transaction.Commit();
+    }
+    EXPECT_EQ(Notes(mFirst), 1);
+}
+
+TEST_F(SharedFileTest, ALockHeldPastTheWaitFailsAsBusy) {
+    mFirst.Execute("BEGIN EXCLUSIVE");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            Notes(mSecond);
+            ADD_FAILURE() << "read through an exclusive lock";
+        } catch (const SQLite::Exception& error) {
+            EXPECT_TRUE(Platform::Sql::IsBusy(error)) << error.what();
+        }
+    }
+    mFirst.Execute("ROLLBACK");
+    EXPECT_EQ(Notes(mSecond), 0);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ class Recorder : public Component,
 public:
     void OnPointerDown(const PointerEventData&) override { Note("down"); }
     void OnPointerMove(const PointerEventData&) override { Note("move"); }
-    void OnPointerUp(const PointerEventData&) override { Note("up"); }
+    void OnPointerUp(const PointerEventData& d) override { Note(d.canceled ? "up-canceled" : "up"); }
     void OnBeginDrag(const PointerEventData&) override { Note("begin"); }
     void OnDrag(const PointerEventData& d) override { Note("drag" + std::to_string(int(d.delta.x))); }
-    void OnEndDrag(const PointerEventData&) override { Note("end"); }
+    void OnEndDrag(const PointerEventData& d) override { Note(d.canceled ? "end-canceled" : "end"); }
 
 private:
     void Note(const std::string& what) { gLog.push_back(gameObject().name() + ":" + what); }
@@ -122,9 +122,13 @@ TEST_F(PointerTest, LosingFocusReleasesWithoutClick) {
     Pointer(EType::PointerMove, {20, 100}, 3);
     backend.Inject({EType::FocusLost, {}, false, {}, -1});
     Pointer(EType::PointerUp, {100, 100});  // already released: no click
+    Pointer(EType::PointerDown, {50, 100});
+    Pointer(EType::PointerDown, {50, 100});  // its release never came
+    Pointer(EType::PointerUp, {50, 100});
     Frames(1);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"piece:down", "piece:move", "piece:begin", "piece:drag-30", "piece:up",
-                                              "piece:end"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"piece:down", "piece:move", "piece:begin", "piece:drag-30",
+                                              "piece:up-canceled", "piece:end-canceled", "piece:down",
+                                              "piece:up-canceled", "piece:down", "piece:up"}));
 }
 
 TEST_F(PointerTest, ClickNeedsReleaseOverTheButtonAndInteraction) {

@@ -2,17 +2,13 @@
 
 #include <SQLiteCpp/Exception.h>
 
-#include "Platform/Files/AtomicFile.h"
-#include "Platform/Files/TextFile.h"
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
-#include "Storages/Repositories/Databases/DatabaseConnection.h"
 #include "Storages/Repositories/PuzzleRepository.h"
 #include "Storages/Repositories/SolutionRepository.h"
 #include "Storages/Repositories/Utils/PrimaryKeyUtil.h"
 #include "TovikCores/Tools/Errors.h"
 #include "tests/Support/LogCapture.h"
-#include "tests/Support/TempFolder.h"
 
 namespace {
 
@@ -129,6 +125,15 @@ TEST_F(DatabaseTest, SolutionsAreOneRowPerChapter) {
     EXPECT_FALSE(SolutionRepository::GetSolution("official", "c2").Completed);
 }
 
+TEST_F(DatabaseTest, StoredSolvedFlagsAreReadWhole) {
+    const std::pair<std::int64_t, bool> cases[] = {
+        {1, true}, {0, false}, {-1, false}, {2, true}, {4294967296, true}, {-4294967296, false}, {4294967297, true}};
+    for (auto [stored, solved] : cases) {
+        mConnection->Execute("INSERT OR REPLACE INTO SolutionTable VALUES (?, ?)", std::string("official|c"), stored);
+        EXPECT_EQ(SolutionRepository::GetSolution("official", "c").Completed, solved) << stored;
+    }
+}
+
 TEST(RowKeys, MergeAndSplit) {
     using Utils::PrimaryKeyUtil;
     EXPECT_EQ(PrimaryKeyUtil::MergeStoryChapter("s", "c"), "s|c");
@@ -150,42 +155,6 @@ TEST(Archives, Defaults) {
     EXPECT_EQ(workshop.sketch.substr(0, 15), "\r\n...........\r\n");
     EXPECT_EQ(workshop.sketch.size(), 2u + 11u * 13u);
     EXPECT_EQ(workshop.sketch.substr(workshop.sketch.size() - 26), ".0.0.0.0.0.\r\n...........\r\n");
-}
-
-class DatabaseFileTest : public ::testing::Test {
-protected:
-    TestSupport::TempFolder mFolder;
-    std::filesystem::path mFile = mFolder.Path() / "data" / "plibs.db";
-};
-
-TEST_F(DatabaseFileTest, SecondInitKeepsRows) {
-    {
-        Databases::DatabaseConnection database(mFile);
-        ASSERT_FALSE(database.InMemory());
-        DatabaseClient::Init(database.Connection());
-        ArchiveRepository::SaveGameArchive({"official", {"main", "c2"}});
-        SolutionRepository::SetSolutionCompleted("official", "c2");
-    }
-    Databases::DatabaseConnection database(mFile);
-    DatabaseClient::Init(database.Connection());
-    DatabaseClient::Init(database.Connection());
-    EXPECT_EQ(ArchiveRepository::LoadGameArchive(), (GameArchive{"official", {"main", "c2"}}));
-    EXPECT_TRUE(SolutionRepository::GetSolution("official", "c2").Completed);
-}
-
-TEST_F(DatabaseFileTest, DamagedFileIsLoggedKeptAndReplacedByMemory) {
-    std::filesystem::create_directories(mFile.parent_path());
-    const std::string garbage(4096, 'x');
-    Platform::Files::ReplaceFile(mFile, garbage);
-    TestSupport::LogCapture log;
-    Databases::DatabaseConnection database(mFile);
-    EXPECT_TRUE(database.InMemory());
-    ASSERT_FALSE(log.Lines().empty());
-    EXPECT_EQ(log.Lines()[0].type, Platform::LogType::Error);
-    EXPECT_NE(log.Lines()[0].message.find("is damaged or unreadable"), std::string::npos);
-    DatabaseClient::Init(database.Connection());
-    ArchiveRepository::SaveGameArchive({"official", {"main"}});
-    EXPECT_EQ(Platform::Files::ReadFileBytes(mFile), garbage);
 }
 
 TEST_F(DatabaseTest, DamagedVersionIsLoggedAndReadAsZero) {

@@ -9,6 +9,7 @@
 #include "Platform/Files/TextFile.h"
 #include "Storages/Models/Chapter.h"
 #include "Storages/Repositories/Models/Story.h"
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/Errors.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempFolder.h"
@@ -51,7 +52,7 @@ TEST_F(StoryRepositoryTest, BuiltInChapterWinsAndNoFileIsRead) {
     auto chapter = StoryRepository::LoadChapter(*story, "main");
     ASSERT_TRUE(chapter);
     EXPECT_EQ(chapter->Name(), "main");
-    EXPECT_NE(chapter->Sketch().find("T first_steps"), std::string::npos);
+    EXPECT_NE(chapter->Sketch().find("T basics"), std::string::npos);
     EXPECT_TRUE(mLog.Lines().empty());
 }
 
@@ -71,6 +72,36 @@ TEST_F(StoryRepositoryTest, SavedFileIsReadWithoutItsByteOrderMark) {
 
     EXPECT_FALSE(StoryRepository::LoadChapter(Story("mine"), "other"));
     EXPECT_FALSE(StoryRepository::LoadChapter(Story("nobody"), "level1"));
+}
+
+TEST_F(StoryRepositoryTest, NamesUpToTheFileSystemsLimitAreSavedAndRead) {
+    const std::string story(255, 's');
+    const std::string chapter(251, 'c');
+    Save(story, chapter, "...\n.A.\n...\n");
+    auto loaded = StoryRepository::LoadChapter(Story(story), chapter);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Sketch(), "...\n.A.\n...\n\n");
+}
+
+TEST_F(StoryRepositoryTest, ALevelFileAboveTheTextLimitIsRefusedBeforeItIsRead) {
+    using Storages::Repositories::Sketches::SketchLimits;
+    std::filesystem::create_directories(ChapterFile("mine", "big").parent_path());
+    Platform::Files::ReplaceFile(ChapterFile("mine", "big"), "");
+    std::filesystem::resize_file(ChapterFile("mine", "big"), std::uintmax_t{1} << 30);  // a sparse gigabyte
+    try {
+        StoryRepository::LoadChapter(Story("mine"), "big");
+        ADD_FAILURE() << "read a gigabyte";
+    } catch (const TovikCores::Tools::InvalidDataError& error) {
+        EXPECT_STREQ(error.what(), "Level text is too large: 1073741824 bytes, at most 1048576.");
+    }
+    EXPECT_TRUE(Logged("[StoryFileDataSource.LoadChapter] Load sketch from " + ChapterFile("mine", "big").string()));
+
+    std::string atLimit = "...\n.0.\n...\n# ";
+    atLimit += std::string(SketchLimits::MaxTextBytes - atLimit.size(), 'x');
+    Platform::Files::ReplaceFile(ChapterFile("mine", "full"), atLimit);
+    auto full = StoryRepository::LoadChapter(Story("mine"), "full");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->Sketch().size(), SketchLimits::MaxTextBytes);
 }
 
 TEST_F(StoryRepositoryTest, SavingAgainReplacesTheFile) {
@@ -96,12 +127,18 @@ TEST_F(StoryRepositoryTest, MissingOrUnsafeNamesNameNoFile) {
         const char* chapter;
         const char* sketch;
     };
-    const Case cases[] = {{"mine", "", "x"}, {"", "c", "x"}, {"mine", "c", ""}, {"mine", "../x", "x"},
-                          {"..", "x", "x"}, {"a/b", "x", "x"}, {"mine", "x\n", "x"}};
+    // A file name holds at most 255 bytes: the chapter's with ".txt", the story's folder.
+    const std::string longChapter(252, 'c');
+    const std::string longStory(256, 's');
+    const Case cases[] = {{"mine", "", "x"},      {"", "c", "x"},       {"mine", "c", ""},
+                          {"mine", "../x", "x"},  {"..", "x", "x"},     {"a/b", "x", "x"},
+                          {"mine", "x\n", "x"},   {"mine", ".", "x"},   {"mine", longChapter.c_str(), "x"},
+                          {longStory.c_str(), "x", "x"}};
     for (const Case& c : cases) {
         mLog.Clear();
         Save(c.story, c.chapter, c.sketch);
         EXPECT_EQ(mLog.Messages(), std::vector<std::string>{failure}) << c.story << "/" << c.chapter;
+        EXPECT_FALSE(StoryRepository::LoadChapter(Story(c.story), c.chapter)) << c.story << "/" << c.chapter;
     }
     StoryRepository::SaveChapter(nullptr, nullptr);
     EXPECT_TRUE(Logged(failure));

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/Engine/Random.h"
+#include "Platform/Base/Random.h"
 #include "TovikCores/Tools/Directions.h"
 #include "TovikCores/Tools/EnumerableEx.h"
 #include "TovikCores/Tools/ListEx.h"

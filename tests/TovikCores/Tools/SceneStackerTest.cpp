@@ -11,10 +11,12 @@ using TovikCores::Tools::SceneStacker;
 
 namespace {
 
-// The stack is process-wide; each test runs in a process of its own under ctest.
+// The stack is process-wide; the fixture's engine shutdown empties it after each test.
 class SceneStackerTest : public TestSupport::EngineFixture {
 protected:
-    SceneStackerTest() {
+    SceneStackerTest() { RegisterScenes(); }
+    // Scenes are registered for one run of the engine.
+    static void RegisterScenes() {
         for (const char* name : {"Splash", "Main", "Game", "Workshop"}) SceneManager::Register(name, [] {});
     }
     void Await(Platform::Task<void> task) {
@@ -80,4 +82,16 @@ TEST_F(SceneStackerTest, ReloadOnAnEmptyStackFailsAndUnknownSceneIsNotPushed) {
     auto unknown = SceneStacker::LoadSceneAsync("Nowhere");
     EXPECT_TRUE(unknown.IsFaulted());
     EXPECT_THROW(SceneStacker::ReloadScene(), TovikCores::Tools::InvalidOperationError);
+}
+
+TEST_F(SceneStackerTest, TheNextEngineRunStartsWithAnEmptyUninitialisedStack) {
+    SceneStacker::InitScene("Main");
+    Await(SceneStacker::LoadSceneAsync("Game"));
+    Restart();
+    RegisterScenes();
+    EXPECT_EQ(SceneStacker::GetParentScene(), std::nullopt);
+    EXPECT_THROW(SceneStacker::ReloadScene(), TovikCores::Tools::InvalidOperationError);
+    SceneStacker::InitScene("Workshop");
+    Await(SceneStacker::LoadSceneAsync("Game"));
+    EXPECT_EQ(SceneStacker::GetParentScene(), "Workshop") << "InitScene counts again";
 }

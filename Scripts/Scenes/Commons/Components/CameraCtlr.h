@@ -3,8 +3,8 @@
 // margin, fits the screen, and fits again by itself when the screen's aspect ratio changes.
 // One world unit is one cell.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Tasks/Task.h"

@@ -32,26 +32,44 @@ Glue ReadGlue(const Material& m) {
 }
 
 // The outline of the body shrunk by `shrink` (cell units) on its free sides, counter-clockwise
-// from the top right corner, as points in cell units (0..1, y up).
+// from the top right corner, as points in cell units (0..1, y up). A corner between two free
+// sides is rounded; one between two glued sides reaches the cell corner when the diagonal
+// neighbour closes it, else it is notched like the free sides beside it, so an L-shaped group
+// bends with a clean inner corner.
 std::vector<Float2> Outline(const Glue& g, float shrink) {
-    float left = g.left ? 0 : Inset + shrink, right = g.right ? 1 : 1 - Inset - shrink;
-    float bottom = g.down ? 0 : Inset + shrink, top = g.up ? 1 : 1 - Inset - shrink;
+    const float free = Inset + shrink;
+    float left = g.left ? 0 : free, right = g.right ? 1 : 1 - free;
+    float bottom = g.down ? 0 : free, top = g.up ? 1 : 1 - free;
     float r = std::max(Radius - shrink, 0.01f);
-    // a corner is rounded only where neither side beside it is glued; a glued corner square
-    // (sides and diagonal) reaches the cell corner, which the straight corner does already
     struct Corner {
-        Float2 at;
-        bool round;
+        Float2 at;          // the corner of the outline
+        Float2 cell;        // the cell's corner there
+        bool vertical;      // glued towards the corner's vertical side (up or down)
+        bool horizontal;    // glued towards its horizontal side (left or right)
+        bool filled;        // closed by the diagonal neighbour
+        bool entersUpright; // the outline reaches it along a vertical side
         float startAngle;
     };
     const float pi = 3.14159265f;
-    const std::array<Corner, 4> corners = {{{{right, top}, !g.up && !g.right, 0},
-                                            {{left, top}, !g.up && !g.left, pi / 2},
-                                            {{left, bottom}, !g.down && !g.left, pi},
-                                            {{right, bottom}, !g.down && !g.right, 3 * pi / 2}}};
+    const std::array<Corner, 4> corners = {{{{right, top}, {1, 1}, g.up, g.right, g.ur, true, 0},
+                                            {{left, top}, {0, 1}, g.up, g.left, g.ul, false, pi / 2},
+                                            {{left, bottom}, {0, 0}, g.down, g.left, g.dl, true, pi},
+                                            {{right, bottom}, {1, 0}, g.down, g.right, g.dr, false, 3 * pi / 2}}};
     std::vector<Float2> points;
     for (const Corner& c : corners) {
-        if (!c.round) {
+        if (c.vertical && c.horizontal) {
+            if (c.filled) {
+                points.push_back(c.cell);
+                continue;
+            }
+            Float2 inward{c.cell.x == 1 ? -free : free, c.cell.y == 1 ? -free : free};
+            Float2 notch = c.cell + inward;
+            points.push_back(c.entersUpright ? Float2{c.cell.x, notch.y} : Float2{notch.x, c.cell.y});
+            points.push_back(notch);
+            points.push_back(c.entersUpright ? Float2{notch.x, c.cell.y} : Float2{c.cell.x, notch.y});
+            continue;
+        }
+        if (c.vertical || c.horizontal) {
             points.push_back(c.at);
             continue;
         }
@@ -65,11 +83,13 @@ std::vector<Float2> Outline(const Glue& g, float shrink) {
     return points;
 }
 
-void Fan(const WorldRect& q, const std::vector<Float2>& outline, Color color, Mesh& out) {
+// A fan of triangles from the outline's centre, textured or plain.
+void Fan(const WorldRect& q, const std::vector<Float2>& outline, Color color, bool textured, Mesh& out) {
     Float2 size = q.max - q.min;
     auto vertex = [&](Float2 p) {
         return Platform::Render::MeshVertex{{q.min.x + p.x * size.x, q.min.y + p.y * size.y}, {p.x, 1 - p.y}, color};
     };
+    auto& indices = textured ? out.indices : out.plainIndices;
     int centre = int(out.vertices.size());
     Float2 mid{};
     for (Float2 p : outline) mid += p;
@@ -77,16 +97,16 @@ void Fan(const WorldRect& q, const std::vector<Float2>& outline, Color color, Me
     for (Float2 p : outline) out.vertices.push_back(vertex(p));
     int n = int(outline.size());
     for (int i = 0; i < n; ++i) {
-        out.indices.insert(out.indices.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % n});
+        indices.insert(indices.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % n});
     }
 }
 
 void PlibBody(const WorldRect& quad, const Material& material, Mesh& out) {
     static const int border = Material::PropertyToID("_BorderColor");
     Glue glue = ReadGlue(material);
-    // The rim is the full body tinted by the border colour, under the body shrunk on its free sides.
-    Fan(quad, Outline(glue, 0), material.GetColor(border, {1, 1, 1, 1}), out);
-    Fan(quad, Outline(glue, Border), {1, 1, 1, 1}, out);
+    // The rim is the full body in the border colour, under the textured body shrunk on its free sides.
+    Fan(quad, Outline(glue, 0), material.GetColor(border, {1, 1, 1, 1}), false, out);
+    Fan(quad, Outline(glue, Border), {1, 1, 1, 1}, true, out);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // proportion than the picture, else scaled up, keeping its proportions, until it fills the height.
 // It recomputes only when the screen size changes.
 
+#include "Platform/Base/Math.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Math.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/RectTransform.h"
 

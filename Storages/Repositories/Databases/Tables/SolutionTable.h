@@ -1,6 +1,8 @@
 #pragma once
 // Whether a chapter is solved (1) or not (0), under the row key of its story and chapter.
+// The stored integer is read whole: any value above 0 counts as solved.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -13,7 +15,7 @@ struct SolutionTable {
     static constexpr std::string_view TableName = "SolutionTable";
 
     std::string StoryChapter;
-    int Completed = 0;
+    std::int64_t Completed = 0;
 
     static auto Columns() {
         return std::tuple{Platform::Sql::PrimaryKey("StoryChapter", &SolutionTable::StoryChapter),

@@ -63,7 +63,7 @@ TEST_F(MainCtlrTest, OnlyTheStartButtonIsShown) {
     EXPECT_FALSE(ctlr->workshopBtn->gameObject().activeSelf());
 }
 
-TEST_F(MainCtlrTest, StartHandsOverTheDefaultStoryAndAFailedLoadLeavesTheMenuUsable) {
+TEST_F(MainCtlrTest, StartHandsOverTheDefaultStoryAndOpensTheGame) {
     OpenMenu();
     ClickStart();
     EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1);
@@ -75,16 +75,9 @@ TEST_F(MainCtlrTest, StartHandsOverTheDefaultStoryAndAFailedLoadLeavesTheMenuUsa
     ClickStart();
     EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1) << "the covering mask took the second click";
 
-    // No "Game" scene is registered: the load fails once covered, is logged, and the menu uncovers.
     ASSERT_TRUE(FramesUntil([&] { return Uncovered(); }, 200));
-    auto messages = log.Messages();
-    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                            [](const std::string& m) { return m.find("Scene 'Game' is not registered.") != std::string::npos; }));
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
-    EXPECT_FALSE(TovikCores::Tools::SceneStacker::CanBackScene()) << "nothing was pushed";
-
-    ClickStart();
-    EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 2) << "the menu takes clicks again";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(TovikCores::Tools::SceneStacker::GetParentScene(), "Main");
 }
 
 TEST_F(MainCtlrTest, StartLoadsTheGameSceneOnceUnderTheMenu) {

@@ -1,4 +1,5 @@
 #include "Storages/Repositories/Sketches/SketchEx.h"
+#include "Storages/Repositories/Sketches/SketchLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"...\n. .\n...", Malformed::Operation, "fail char( ) at (1,1)"},
                       Malformed{".....\n.?.0.\n.....\n.0.0.\n.....", Malformed::Operation, "fail char(?) at (1,3)"},
                       Malformed{".....\n.0.0.\n.....\n.0.*.\n.....", Malformed::Operation, "fail char(*) at (3,1)"},
+                      // Map lines are measured in characters, not bytes.
+                      Malformed{"...\n.\u00E9.\n...", Malformed::Operation, "fail char(\u00E9) at (1,1)"},
+                      Malformed{".....\n.0.\u20AC.\n.....", Malformed::Operation, "fail char(\u20AC) at (3,1)"},
+                      Malformed{"...\n.\U0001F600.\n...", Malformed::Operation, "fail char(\U0001F600) at (1,1)"},
+                      Malformed{".\u00E9.\n.0.\n...", Malformed::Data, ""},
+                      Malformed{"...\n.\u00E9\n...", Malformed::Data, "Map is not a rectangle."},
+                      Malformed{"..\u00E9\n.0.\n...", Malformed::Data, ""},
                       Malformed{"...\n.Y.\n...\nY SX", Malformed::Data, ""},
                       Malformed{"...\n.Y.\n...", Malformed::Operation, "plibContent is null."},
                       Malformed{"...\n.R.\n...", Malformed::Operation, "referContent is null."},
@@ -168,6 +176,51 @@ TEST(SketchEx, FailedReadLeavesNoBoardBehind) {
     auto plate = SketchEx::ToWare<IPlate>(".....\n.A.A.\n.....\n.a.0.\n.....", creator);
     EXPECT_EQ(made.lock(), plate);
     EXPECT_EQ(plate->GetPlib(0, 1)->Graph()->Count(), 2u);
+}
+
+// The map of a blank board of width by height tiles.
+std::string BlankMap(int width, int height) {
+    std::string dots(static_cast<std::size_t>(2 * width + 1), '.');
+    std::string floors = dots;
+    for (int x = 0; x < width; ++x) floors[static_cast<std::size_t>(2 * x + 1)] = '0';
+    std::string map = dots + "\n";
+    for (int y = 0; y < height; ++y) map += floors + "\n" + dots + "\n";
+    return map;
+}
+
+TEST(SketchEx, OversizedTextAndBoardsAreRefusedBeforeTheBoardIsMade) {
+    using Storages::Repositories::Sketches::SketchLimits;
+    ASSERT_EQ(SketchLimits::MaxTextBytes, 1u << 20);
+    ASSERT_EQ(SketchLimits::MaxBoardSide, 128);
+    std::string atLimit = BlankMap(1, 1) + "# ";
+    atLimit += std::string(SketchLimits::MaxTextBytes - atLimit.size(), 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;  // empty: read
+    };
+    const Case cases[] = {
+        {"the largest board", BlankMap(128, 128), ""},
+        {"too wide", BlankMap(129, 1), "Board is too large: 129 by 1 tiles, at most 128 by 128."},
+        {"too high", BlankMap(2, 129), "Board is too large: 2 by 129 tiles, at most 128 by 128."},
+        {"one long row", std::string(2 * 1000 + 1, '.'), "Board is too large: 1000 by 0 tiles, at most 128 by 128."},
+        {"text at the limit", atLimit, ""},
+        {"text past the limit", atLimit + "x", "Level text is too large: 1048577 bytes, at most 1048576."},
+    };
+    for (const Case& c : cases) {
+        int made = 0;
+        std::function<std::shared_ptr<IPlate>(int, int)> creator = [&](int width, int height) {
+            ++made;
+            return Plate::Blank(width, height);
+        };
+        try {
+            SketchEx::ToWare<IPlate>(c.text, creator);
+            EXPECT_EQ(c.message, "") << c.name;
+        } catch (const InvalidDataError& error) {
+            EXPECT_EQ(error.what(), c.message) << c.name;
+            EXPECT_EQ(made, 0) << c.name;
+        }
+    }
 }
 
 TEST(SketchEx, PlibDetails) {

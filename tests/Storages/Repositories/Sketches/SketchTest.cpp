@@ -18,8 +18,8 @@ TEST(Sketch, SortsLinesWhereverTheyStand) {
         "...\n"
         "Y SB\nW 3\n#x\nT LAST TRIP   \n");
     EXPECT_EQ(sketch.GapSize(), Int2(3, 4));
-    EXPECT_EQ(sketch.GetCharFromMap(0, 0), '#');  // "#x" is a map line, the last one
-    EXPECT_EQ(sketch.GetCharFromMap(1, 2), 'A');
+    EXPECT_EQ(sketch.GetCharFromMap(0, 0), "#");  // "#x" is a map line, the last one
+    EXPECT_EQ(sketch.GetCharFromMap(1, 2), "A");
     EXPECT_EQ(sketch.DequeueTeleportContent(), "first");
     EXPECT_EQ(sketch.DequeueTeleportContent(), "LAST TRIP");
     EXPECT_EQ(sketch.DequeueTeleportContent(), std::nullopt);
@@ -39,7 +39,7 @@ TEST(Sketch, UnicodeBlanksAroundLinesAreTrimmed) {
         "\u00A0T c2\u00A0\u3000\n"
         "...\u0085\n");
     EXPECT_EQ(sketch.GapSize(), Int2(3, 3));
-    EXPECT_EQ(sketch.GetCharFromMap(1, 1), 'A');
+    EXPECT_EQ(sketch.GetCharFromMap(1, 1), "A");
     EXPECT_EQ(sketch.DequeueTeleportContent(), "c2");
     EXPECT_NO_THROW(sketch.Validate());
 }
@@ -65,6 +65,16 @@ TEST(Sketch, ValidateNamesTheFault) {
         }
     }
     EXPECT_NO_THROW(Sketch::FromText("...\n.0.\n...").Validate());
+}
+
+TEST(Sketch, MapLinesAreMeasuredInCharacters) {
+    Sketch sketch = Sketch::FromText(".\u00E9.\u20AC.\n.0.\U0001F600.\n.....");
+    EXPECT_NO_THROW(sketch.Validate());
+    EXPECT_EQ(sketch.GapSize(), Int2(5, 3));
+    const std::pair<Int2, std::string_view> cells[] = {{{1, 2}, "\u00E9"}, {{2, 2}, "."}, {{3, 2}, "\u20AC"},
+                                                       {{4, 2}, "."},      {{3, 1}, "\U0001F600"}, {{4, 1}, "."}};
+    for (auto [cell, character] : cells) EXPECT_EQ(sketch.GetCharFromMap(cell.x, cell.y), character) << cell;
+    EXPECT_THROW(sketch.GetCharFromMap(5, 2), TovikCores::Tools::IndexOutOfRangeError);
 }
 
 TEST(Sketch, MapReadsOutsideAreRefused) {

@@ -1,0 +1,23 @@
+#include "Platform/Base/Random.h"
+
+#include <random>
+
+namespace Platform {
+
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
+}
+
+float Random::Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
+
+}  // namespace Platform

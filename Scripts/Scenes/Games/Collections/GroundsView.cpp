@@ -1,0 +1,66 @@
+#include "Scripts/Scenes/Games/Collections/GroundsView.h"
+
+#include "Scripts/Scenes/Games/Placements/GroundViews.h"
+
+namespace Scenes::Games::Collections {
+
+using namespace Cores::Models;
+using namespace Placements;
+
+Platform::Task<std::shared_ptr<IGroundView>> GroundsView::MakeFloorUnder(const IGround& block) {
+    std::shared_ptr<IFloor> floor = Floor::Normal();
+    floor->Inserted(nullptr, block.Pos());
+    auto self = Self<GroundsView>();
+    co_return co_await FloorView::Generate(floor, self);
+}
+
+void GroundsView::RefreshBlocksAround(Int2 pos) {
+    auto area = Data();
+    if (!area) return;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int x = pos.x + dx, y = pos.y + dy;
+            if ((dx == 0 && dy == 0) || !area->Contains(x, y)) continue;
+            auto found = mBlockViews.find(area->Get(x, y));
+            if (found == mBlockViews.end()) continue;
+            if (auto block = std::dynamic_pointer_cast<BlockView>(found->second)) block->RefreshLook();
+        }
+}
+
+Platform::Task<void> GroundsView::InsertItemView(std::shared_ptr<IGround> ground) {
+    auto self = Self<GroundsView>();
+    if (auto floor = std::dynamic_pointer_cast<IFloor>(ground)) {
+        auto view = co_await FloorView::Generate(floor, self);
+        mItemViews[ground] = view;
+    } else if (auto block = std::dynamic_pointer_cast<IBlock>(ground)) {
+        auto floorView = co_await MakeFloorUnder(*block);
+        mItemViews[ground] = floorView;
+        auto view = co_await BlockView::Generate(block, self);
+        mBlockViews[ground] = view;
+        RefreshBlocksAround(block->Pos());
+    } else if (auto countdown = std::dynamic_pointer_cast<ICountdownBlock>(ground)) {
+        auto floorView = co_await MakeFloorUnder(*countdown);
+        mItemViews[ground] = floorView;
+        auto view = co_await CountdownBlockView::Generate(countdown, self);
+        mBlockViews[ground] = view;
+    } else {
+        throw TovikCores::Tools::InvalidDataError();
+    }
+}
+
+Platform::Task<void> GroundsView::RemoveItemView(std::shared_ptr<IGround> ground) {
+    if (std::dynamic_pointer_cast<IFloor>(ground)) {
+        auto view = TakeItemView(ground);
+        co_await view->Delete();
+    } else if (std::dynamic_pointer_cast<IBlock>(ground) || std::dynamic_pointer_cast<ICountdownBlock>(ground)) {
+        auto floorView = TakeItemView(ground);
+        co_await floorView->Delete();
+        auto view = TakeView(mBlockViews, ground);
+        co_await view->Delete();
+        if (std::dynamic_pointer_cast<IBlock>(ground)) RefreshBlocksAround(ground->Pos());
+    } else {
+        throw TovikCores::Tools::InvalidDataError();
+    }
+}
+
+}  // namespace Scenes::Games::Collections

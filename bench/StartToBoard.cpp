@@ -1,0 +1,81 @@
+// links: Player
+// From the start of the player (its SDL backend made, offscreen) to the first presented frame
+// that shows a played board, the way a player gets there: the splash, the main menu, a click on
+// Start as soon as the menu is uncovered, the game scene and its board view loaded. The counters
+// give the frames, the frame clock's time when the menu was uncovered (the splash's cover and
+// uncover) and from the click to the board (the cover before the load and the board view's
+// camera fit): fixed animations that no speed-up removes.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "Platform/Backends/Sdl/SdlInject.h"
+#include "Platform/Base/Debug.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Render/SceneWalk.h"
+#include "Platform/Ui/RectTransform.h"
+#include "Player/Run.h"
+#include "Scripts/Scenes/Games/Collections/PlateView.h"
+#include "Scripts/Scenes/Games/Collections/PlibsView.h"
+#include "Scripts/Scenes/Mains/MainCtlr.h"
+#include "TovikTransitions/BaseTransition.h"
+
+namespace {
+
+template <typename T> std::shared_ptr<T> Find() {
+    std::shared_ptr<T> found;
+    Platform::Render::WalkActiveComponents([&](Platform::Component& component) {
+        if (auto* typed = dynamic_cast<T*>(&component); typed && !found)
+            found = std::static_pointer_cast<T>(typed->shared_from_this());
+    });
+    return found;
+}
+
+bool Uncovered() {
+    auto transition = TovikTransitions::BaseTransition::Instance();
+    return transition && transition->progress() == 0;
+}
+
+void BM_ProcessStartToPlayedBoard(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto home = std::filesystem::temp_directory_path() / ("tovik-bench-board-" + std::to_string(::getpid()));
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    Platform::Debug::SetEchoToStderr(false);
+    for (auto _ : state) {
+        Platform::Backends::Sdl::SdlBackend backend("Plibs");
+        bool clicked = false;
+        int frames = 0;
+        double clickedAt = 0;
+        Player::Run(backend, {}, [&](int frame) {
+            frames = frame;
+            if (!clicked && Uncovered()) {
+                if (auto menu = Find<Scenes::Mains::MainCtlr>()) {
+                    auto rect = menu->startBtn->gameObject().GetComponent<Platform::Ui::RectTransform>();
+                    Float2 centre = (rect->screenRect().min + rect->screenRect().max) * 0.5f;
+                    Platform::Backends::Sdl::PushMouseMotion(backend.window(), centre);
+                    Platform::Backends::Sdl::PushMouseButton(backend.window(), centre, true);
+                    Platform::Backends::Sdl::PushMouseButton(backend.window(), centre, false);
+                    clicked = true;
+                    clickedAt = Platform::Time::time();
+                }
+            }
+            auto plibs = Find<Scenes::Games::Collections::PlibsView>();
+            bool shown = plibs && plibs->Data() && !plibs->gameObject().children().empty();
+            if (shown) {
+                state.counters["menu_uncovered_s"] = clickedAt;
+                state.counters["click_to_board_s"] = Platform::Time::time() - clickedAt;
+            }
+            return !shown;
+        });
+        state.counters["frames"] = frames;
+    }
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(BM_ProcessStartToPlayedBoard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

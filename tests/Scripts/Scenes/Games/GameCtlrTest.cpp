@@ -1,0 +1,325 @@
+// The scene "Game" on the headless engine: its controller through injected keys and its
+// on-screen buttons, on a small story of level files in the test's data folder.
+
+#include "Scripts/Scenes/Games/GameCtlr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Scripts/App.h"
+#include "Storages/Models/Chapter.h"
+#include "Storages/Repositories/ArchiveRepository.h"
+#include "Storages/Repositories/Models/Story.h"
+#include "Storages/Repositories/PuzzleRepository.h"
+#include "Storages/Repositories/SolutionRepository.h"
+#include "Storages/Repositories/StoryRepository.h"
+#include "TovikCores/Tools/SceneStacker.h"
+#include "TovikTransitions/SceneChanger.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Screenshot.h"
+#include "Platform/Ui/RectTransform.h"
+#include "tests/Scripts/GameScenesFixture.h"
+#include "tests/Support/Artefacts.h"
+
+namespace {
+
+using Platform::InputEvent;
+using Scenes::Games::GameCtlr;
+using Storages::Repositories::SolutionRepository;
+using Storages::Repositories::Models::GameArchive;
+using TovikCores::Tools::SceneStacker;
+
+// hub: an awake Plib between teleports to "a" (left) and "b" (right, two cells on).
+// a, b: one swipe right pairs the Plib with its land. nest: a hub inside hub2 with a teleport to "a".
+// slide: a Plib that slides four cells right on slip floor (a long animation).
+const std::vector<std::pair<std::string, std::string>> Chapters = {
+    {"hub", ".........\n.T.A.0.T.\n.........\n\nT a\nT b\n"},
+    {"hub2", ".......\n.A.0.T.\n.......\n\nT nest\n"},
+    {"nest", ".........\n.A.0.0.T.\n.........\n\nT a\n"},
+    {"a", ".....\n.A.a.\n.....\n"},
+    {"b", ".....\n.A.a.\n.....\n"},
+    {"slide", "...........\n.A.+.+.+.0.\n...........\n"},
+    {"bad", ".....\n.A.?.\n.....\n"},
+};
+
+class GameCtlrTest : public TestSupport::GameScenesFixture {
+protected:
+    GameCtlrTest() {
+        // The editor's scene is only a parent here.
+        Platform::SceneManager::Register("Workshop", [] {});
+        auto folder = mFolder.Path() / "Stories" / "t";
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, sketch] : Chapters) std::ofstream(folder / (name + ".txt")) << sketch;
+    }
+
+    // Opens "Game" over "Main" with the route stored, as the main menu's start button does.
+    void OpenGame(const std::vector<std::string>& route, const std::string& story = "t") {
+        StartScene("Main");
+        Storages::Repositories::ArchiveRepository::SaveGameArchive({story, route});
+        App::Instance()->SetGameArchive({story, route});
+        App::Instance()->PassStory = Storages::Repositories::StoryRepository::LoadStory(story);
+        Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
+        ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Idle() && Uncovered(); }, 400));
+        log.Clear();
+    }
+
+    static std::shared_ptr<GameCtlr> Ctlr() {
+        auto ctlrs = Live<GameCtlr>();
+        return ctlrs.empty() ? nullptr : ctlrs.back();
+    }
+    static std::string Shown() { return Ctlr()->plateView->Data() ? Ctlr()->plateView->Data()->Chapter() : ""; }
+
+    void Key(const char* key) {
+        backend.Inject({InputEvent::EType::KeyDown, key, false, {}, -1});
+        backend.Inject({InputEvent::EType::KeyUp, key, false, {}, -1});
+    }
+    // Runs the frame that takes the injected events, then frames until the controller is idle again.
+    void Settle() {
+        Frames(1);
+        ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Idle(); }, 400));
+    }
+
+    // The frames (counted from now) in which a swipe ran, up to limit frames.
+    std::vector<int> SwipeFrames(int limit) {
+        std::vector<int> frames;
+        for (int frame = 1; frame <= limit; ++frame) {
+            log.Clear();
+            Frames(1);
+            for (const auto& message : log.Messages())
+                if (message.find("Swipe direction:") != std::string::npos) frames.push_back(frame);
+        }
+        return frames;
+    }
+
+    static std::vector<std::string> Route() { return App::Instance()->GameArchive().chapterRoute; }
+    bool Logged(const std::string& text) const {
+        auto messages = log.Messages();
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    }
+    int Count(const std::string& line) const {
+        auto messages = log.Messages();
+        return int(std::count(messages.begin(), messages.end(), line));
+    }
+};
+
+}  // namespace
+
+TEST_F(GameCtlrTest, TwoSwipesInOneFrameRunOneOnTheNextFrame) {
+    OpenGame({"hub"});
+    Key("d");
+    Key("a");
+    EXPECT_EQ(SwipeFrames(3), (std::vector<int>{2})) << "the second was dropped; the first ran a frame after it came";
+    EXPECT_EQ(Ctlr()->plateView->Data()->Plibs()->Get(2, 0) != nullptr, true) << "it was the right swipe";
+}
+
+TEST_F(GameCtlrTest, ASwipeDuringASlideWaitsForItAndAThirdIsDropped) {
+    OpenGame({"slide"});
+    Key("d");
+    Frames(2);  // the slide runs and animates
+    Key("a");   // accepted: waits for the animation
+    Frames(1);
+    Key("d");   // dropped: one command is pending
+    auto frames = SwipeFrames(200);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_GT(frames[0], 10) << "the four-cell fling takes twenty physics steps";
+    EXPECT_EQ(Ctlr()->plateView->Data()->Plibs()->Get(0, 0) != nullptr, true) << "the left swipe ran last";
+}
+
+TEST_F(GameCtlrTest, UndoWaitsForTheSwipeButASwipeDoesNotWaitForTheUndo) {
+    OpenGame({"slide"});
+    Key("d");
+    Frames(2);
+    Key("z");
+    int undoneAt = 0;
+    for (int frame = 1; frame <= 200 && !undoneAt; ++frame) {
+        Frames(1);
+        if (Ctlr()->plateView->Data()->Plibs()->Get(0, 0)) undoneAt = frame;
+    }
+    EXPECT_GT(undoneAt, 10) << "the undo waited for the slide's animation";
+    Key("d");
+    EXPECT_EQ(SwipeFrames(2), (std::vector<int>{2})) << "no controller posture follows an undo";
+}
+
+TEST_F(GameCtlrTest, EnteringAndPoppingKeepTheStoredRouteAndReturnQuitsOnlyOnTheRoot) {
+    OpenGame({"hub"});
+    Key("d");
+    Settle();
+    Key("d");
+    Settle();
+    EXPECT_EQ(Shown(), "b");
+    EXPECT_EQ(Route(), (std::vector<std::string>{"hub", "b"}));
+    EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute,
+              (std::vector<std::string>{"hub", "b"}))
+        << "stored at once";
+
+    Key("escape");
+    Settle();
+    EXPECT_EQ(Count("[GameInput.OnReturn] Return"), 1);
+    EXPECT_EQ(Shown(), "hub") << "Return on a nested board pops it";
+    EXPECT_EQ(Route(), (std::vector<std::string>{"hub"}));
+
+    Key("escape");
+    ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Main"; }, 200));
+    EXPECT_EQ(SceneStacker::GetParentScene(), std::nullopt);
+    EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute,
+              (std::vector<std::string>{"hub"}))
+        << "quitting stores nothing";
+}
+
+TEST_F(GameCtlrTest, CompletingANestedBoardMarksItAndStopsAtAnUnsolvedParent) {
+    OpenGame({"hub"});
+    Key("d");
+    Settle();
+    Key("d");
+    Settle();
+    Key("d");  // completes "b"
+    Settle();
+    EXPECT_EQ(Count("[GameObserver.OnSwipe] operate.CompletedOperate"), 1);
+    EXPECT_TRUE(SolutionRepository::GetSolution("t", "b").Completed);
+    EXPECT_FALSE(SolutionRepository::GetSolution("t", "hub").Completed) << "its teleport to a is unsolved";
+    EXPECT_EQ(Shown(), "hub");
+    EXPECT_EQ(Route(), (std::vector<std::string>{"hub"}));
+
+    for (int step = 0; step < 3; ++step) {  // from the teleport to "b" onto the one to "a"
+        Key("a");
+        Settle();
+    }
+    EXPECT_EQ(Shown(), "a");
+    Key("d");
+    Settle();
+    EXPECT_TRUE(SolutionRepository::GetSolution("t", "a").Completed);
+    EXPECT_TRUE(SolutionRepository::GetSolution("t", "hub").Completed) << "now every teleport leads to a solved chapter";
+}
+
+TEST_F(GameCtlrTest, CompletingTheRootBoardHoldsItThenStepsBack) {
+    OpenGame({"a"});
+    Key("d");
+    ASSERT_TRUE(FramesUntil([&] { return Logged("PlateView Completed End"); }, 200));
+    EXPECT_EQ(Platform::SceneManager::ActiveSceneName(), "Game") << "the hold comes before the unload";
+    ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Main"; }, 200));
+    EXPECT_TRUE(SolutionRepository::GetSolution("t", "a").Completed);
+    EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute,
+              (std::vector<std::string>{"a"}))
+        << "an emptied route is not stored";
+}
+
+TEST_F(GameCtlrTest, AResumedRouteEntersItsLastChapterWithAnExit) {
+    OpenGame({"hub2", "nest"});
+    EXPECT_EQ(Shown(), "nest");
+    auto props = Ctlr()->plateView->Data()->Props();
+    EXPECT_TRUE(std::dynamic_pointer_cast<Cores::Models::IExit>(props->Get(0, 0))) << "on its first Plib's cell";
+    Key("escape");
+    Settle();
+    EXPECT_EQ(Shown(), "hub2");
+    EXPECT_FALSE(std::dynamic_pointer_cast<Cores::Models::IExit>(Ctlr()->plateView->Data()->Props()->Get(0, 0)))
+        << "the root has no exit";
+}
+
+TEST_F(GameCtlrTest, ARouteIsCutBeforeAChapterThatCannotBeBuilt) {
+    struct Case {
+        std::vector<std::string> route;
+        GameArchive played;
+    };
+    for (const Case& c : {Case{{"hub", "missing", "a"}, {"t", {"hub"}}}, Case{{"hub2", "bad"}, {"t", {"hub2"}}},
+                          Case{{"../etc"}, GameArchive::Default()}, Case{{"bad"}, GameArchive::Default()}}) {
+        OpenGame(c.route);
+        EXPECT_EQ(Route(), c.played.chapterRoute);
+        EXPECT_EQ(App::Instance()->GameArchive(), c.played);
+        EXPECT_EQ(*Storages::Repositories::ArchiveRepository::LoadGameArchive(), c.played) << "stored";
+        EXPECT_EQ(Shown(), c.played.chapterRoute.back());
+        EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "Stories" / "t" / "bad.txt")) << "nothing is deleted";
+        Restart();
+        Assets::Scenes::RegisterScenes();
+        Platform::SceneManager::Register("Workshop", [] {});
+    }
+}
+
+TEST_F(GameCtlrTest, AButtonPressedBeforeTheFirstBoardIsShownActsOnceItIs) {
+    StartScene("Main");
+    App::Instance()->SetGameArchive({"t", {"hub"}});
+    App::Instance()->PassStory = Storages::Repositories::StoryRepository::LoadStory("t");
+    Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
+    ASSERT_TRUE(FramesUntil([&] { return Ctlr() != nullptr; }, 100));
+    Frames(1);
+    ASSERT_FALSE(Ctlr()->Idle()) << "the first board is still loading";
+    Ctlr()->menuView->OnEscClick();
+    ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Main"; }, 400));
+    for (const auto& line : log.Lines()) EXPECT_NE(line.type, Platform::LogType::Exception) << line.message;
+}
+
+TEST_F(GameCtlrTest, ASecondQuitWhileTheScreenIsCoveredStepsBackOnce) {
+    StartScene("Main");
+    App::Instance()->SetWorkshopArchive({"w", "a", ".....\n.A.a.\n.....\n"});
+    Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Workshop"));
+    Frames(60);
+    auto story = std::make_shared<Storages::Repositories::Models::Story>("w");
+    story->AddChapter(std::make_shared<Storages::Models::Chapter>("a", ".....\n.A.a.\n.....\n"));
+    App::Instance()->PassStory = story;
+    Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
+    ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Idle() && Uncovered(); }, 400));
+    EXPECT_EQ(SceneStacker::GetParentScene(), "Workshop");
+
+    Key("escape");
+    Frames(3);
+    Key("escape");
+    ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Workshop" && Uncovered(); }, 400));
+    Frames(120);
+    EXPECT_EQ(Platform::SceneManager::ActiveSceneName(), "Workshop") << "the second quit did nothing";
+    EXPECT_EQ(SceneStacker::GetParentScene(), "Main");
+}
+
+TEST_F(GameCtlrTest, UnderTheWorkshopNothingOfTheMainGameIsStored) {
+    StartScene("Main");
+    App::Instance()->SetGameArchive({"t", {"hub"}});
+    Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Workshop"));
+    Frames(60);
+    auto story = std::make_shared<Storages::Repositories::Models::Story>("w");
+    story->AddChapter(std::make_shared<Storages::Models::Chapter>("my", ".........\n.T.A.0.T.\n.........\n\nT a\nT b\n"));
+    App::Instance()->SetWorkshopArchive({"w", "my", ".........\n.T.A.0.T.\n.........\n\nT a\nT b\n"});
+    App::Instance()->PassStory = story;
+    Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
+    ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Idle() && Uncovered(); }, 400));
+    EXPECT_EQ(Ctlr()->titleT->text, "") << "no puzzle record under the workshop";
+    EXPECT_FALSE(Storages::Repositories::PuzzleRepository::GetPuzzle("w", "my"));
+    Key("d");
+    Settle();
+    Key("d");  // onto a teleport whose chapter the one-chapter story lacks
+    Settle();
+    EXPECT_EQ(Shown(), "my");
+    EXPECT_EQ(App::Instance()->GameArchive(), (GameArchive{"t", {"hub"}})) << "the main game's route is untouched";
+}
+
+TEST_F(GameCtlrTest, TheBoardStaysClearOfTheBarsOnEveryScreenShape) {
+    OpenGame({"main", "masters", "warehouse"}, "official");
+    for (Int2 screen : {Int2{540, 960}, Int2{1080, 1920}, Int2{1280, 720}, Int2{720, 720}}) {
+        backend.SetScreenSize(screen);
+        Frames(40);  // the camera refits to the new shape
+        auto shot = backend.Screenshot();
+        ASSERT_TRUE(shot);
+        Platform::Render::SavePng(*shot, TestSupport::ArtefactPath("Game-" + std::to_string(screen.x) + "x" +
+                                                                    std::to_string(screen.y) + ".png"));
+        // The board's background, in screen pixels, against the bar and the title.
+        auto& background = Ctlr()->plateView->sr->gameObject();
+        Float2 half = Ctlr()->plateView->sr->size * 0.5f;
+        auto* camera = Platform::Render::Camera::main();
+        Platform::Ui::ScreenRect board{camera->WorldToScreenPoint(background.position() - Float3(half, 0)).xy(),
+                                       camera->WorldToScreenPoint(background.position() + Float3(half, 0)).xy()};
+        auto overlap = [&](const Platform::Component& element) {
+            auto rect = element.gameObject().GetComponent<Platform::Ui::RectTransform>();
+            if (!rect) return true;
+            const auto& area = rect->screenRect();
+            return area.min.x < board.max.x && board.min.x < area.max.x && area.min.y < board.max.y &&
+                   board.min.y < area.max.y;
+        };
+        EXPECT_FALSE(overlap(*Ctlr()->menuView.Get())) << screen << ": the board reaches into the menu bar";
+        EXPECT_FALSE(overlap(*Ctlr()->titleT.Get())) << screen << ": the board reaches into the title";
+    }
+}
