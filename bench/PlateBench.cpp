@@ -1,9 +1,13 @@
 // links: Cores
-// A swipe with its recorded turn on a typical level and on a stress board; undo and redo deep in a history.
+// Swipes with their recorded turns, undo and redo deep in a history, and the history's memory per
+// turn, on a typical level, a stress board and a big board.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 #include "Cores/Models/Game.h"
@@ -11,6 +15,29 @@
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "Platform/Base/Debug.h"
+
+// Live heap bytes of this program, counted by its own operator new and delete.
+namespace {
+std::atomic<std::int64_t> gLiveBytes{0};
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    gLiveBytes += std::int64_t(malloc_usable_size(p));
+    return p;
+}
+void Free(void* p) noexcept {
+    if (!p) return;
+    gLiveBytes -= std::int64_t(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete[](void* p) noexcept { Free(p); }
+void operator delete(void* p, std::size_t) noexcept { Free(p); }
+void operator delete[](void* p, std::size_t) noexcept { Free(p); }
 
 using namespace Cores::Models;
 
@@ -71,6 +98,7 @@ std::shared_ptr<IPlate> Build(const Level& level) {
 
 const Level kTypical{8, 12, 12, 3, 6, 7};
 const Level kStress{32, 32, 55, 13, 60, 11};
+const Level kBig{64, 64, 220, 9, 240, 13};
 
 std::unique_ptr<Game> Start(const Level& level) {
     auto game = std::make_unique<Game>([](const std::string&, bool) { return nullptr; }, nullptr);
@@ -80,11 +108,16 @@ std::unique_ptr<Game> Start(const Level& level) {
     return game;
 }
 
+std::size_t PlibCount(IPlate& plate) {
+    std::size_t plibs = 0;
+    for (auto& p : *plate.Plibs()) plibs += p != nullptr;
+    return plibs;
+}
+
 void SwipeAndRecord(benchmark::State& state, const Level& level) {
     Platform::Debug::SetEchoToStderr(false);
     auto game = Start(level);
-    std::size_t plibs = 0;
-    for (auto& p : *game->ActivePlate()->Plibs()) plibs += p != nullptr;
+    std::size_t plibs = PlibCount(*game->ActivePlate());
     std::size_t i = 0;
     std::size_t moved = 0;
     for (auto _ : state) {
@@ -100,28 +133,56 @@ void SwipeAndRecord(benchmark::State& state, const Level& level) {
     state.counters["moved%"] = 100.0 * double(moved) / double(i);
 }
 
-void TypicalSwipe(benchmark::State& state) { SwipeAndRecord(state, kTypical); }
-void StressSwipe(benchmark::State& state) { SwipeAndRecord(state, kStress); }
-
-void StressUndoRedo(benchmark::State& state) {
+void UndoRedo(benchmark::State& state, const Level& level) {
     Platform::Debug::SetEchoToStderr(false);
-    auto before = mallinfo2().uordblks;
-    auto game = Start(kStress);
-    auto built = mallinfo2().uordblks;
+    auto game = Start(level);
     int turns = 0;
     for (int i = 0; turns < 500 && i < 5000; ++i) turns += game->Swipe(kDirections[i % 4]);
-    auto played = mallinfo2().uordblks;
     for (auto _ : state) {
         game->Undo();
         game->Redo();
     }
     state.counters["turns"] = turns;
-    state.counters["board_KiB"] = double(built - before) / 1024.0;
-    state.counters["KiB_per_turn"] = double(played - built) / 1024.0 / turns;
+}
+
+// The heap bytes the history keeps per recorded turn, and the Plibs that moved in a turn.
+void HistoryBytes(benchmark::State& state, const Level& level) {
+    Platform::Debug::SetEchoToStderr(false);
+    double bytesPerTurn = 0, movedPerTurn = 0, boardBytes = 0;
+    for (auto _ : state) {
+        auto before = gLiveBytes.load();
+        auto game = Start(level);
+        auto built = gLiveBytes.load();
+        auto plate = game->ActivePlate();
+        int turns = 0;
+        std::size_t movedPlibs = 0;
+        for (int i = 0; turns < 200 && i < 2000; ++i) {
+            std::vector<Int2> was;
+            for (auto& p : *plate->Plibs())
+                if (p) was.push_back(p->Pos());
+            if (!game->Swipe(kDirections[i % 4])) continue;
+            ++turns;
+            std::size_t k = 0;
+            for (auto& p : *plate->Plibs())
+                if (p) movedPlibs += k < was.size() && was[k++] != p->Pos();
+        }
+        auto played = gLiveBytes.load();
+        boardBytes = double(built - before);
+        bytesPerTurn = double(played - built) / turns;
+        movedPerTurn = double(movedPlibs) / turns;
+    }
+    state.counters["board_KiB"] = boardBytes / 1024.0;
+    state.counters["B_per_turn"] = bytesPerTurn;
+    state.counters["moved_per_turn"] = movedPerTurn;
 }
 
 }  // namespace
 
-BENCHMARK(TypicalSwipe)->Unit(benchmark::kMicrosecond)->Iterations(4000);  // ten games of 400 swipes
-BENCHMARK(StressSwipe)->Unit(benchmark::kMicrosecond)->Iterations(1200);  // three games of 400 swipes
-BENCHMARK(StressUndoRedo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SwipeAndRecord, Typical, kTypical)->Unit(benchmark::kMicrosecond)->Iterations(4000);  // ten games of 400 swipes
+BENCHMARK_CAPTURE(SwipeAndRecord, Stress, kStress)->Unit(benchmark::kMicrosecond)->Iterations(1200);  // three games
+BENCHMARK_CAPTURE(SwipeAndRecord, Big, kBig)->Unit(benchmark::kMicrosecond)->Iterations(400);  // one game
+BENCHMARK_CAPTURE(UndoRedo, Typical, kTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UndoRedo, Stress, kStress)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HistoryBytes, Typical, kTypical)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytes, Stress, kStress)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytes, Big, kBig)->Unit(benchmark::kMillisecond)->Iterations(1);

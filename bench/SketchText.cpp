@@ -1,5 +1,5 @@
 // links: Storages
-// Reading and writing a 64 by 64 level of every piece kind.
+// Reading and writing a 64 by 64 level of every piece kind; reading boards with a Plib on every tile.
 
 #include <benchmark/benchmark.h>
 
@@ -56,12 +56,51 @@ void BM_WriteSketch(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSketch)->ArgName("plibEvery")->Arg(16)->Arg(4)->Unit(benchmark::kMillisecond);
 
-void BM_ReadSketch(benchmark::State& state) {
-    Platform::Debug::SetEchoToStderr(false);
-    std::string text = SketchEx::ToSketch(*Level(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(SketchEx::ToPlate(text));
+// Reads the text again and again; dropping each board is not timed.
+void Read(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        auto plate = SketchEx::ToPlate(text);
+        state.PauseTiming();
+        plate.reset();
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+
+void BM_ReadSketch(benchmark::State& state) {
+    Platform::Debug::SetEchoToStderr(false);
+    Read(state, SketchEx::ToSketch(*Level(static_cast<int>(state.range(0)))));
+}
 BENCHMARK(BM_ReadSketch)->ArgName("plibEvery")->Arg(16)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A side by side board with a Plib on every tile, every fourth asleep: of one fruit, each cut
+// apart by blades on every edge between two tiles, or of two fruits that glue.
+std::string DenseText(int side, bool cut) {
+    std::mt19937 random(11);
+    auto plate = Plate::Blank(side, side);
+    Int2 gaps = plate->GapSize();
+    if (cut)
+        for (int y = 1; y < gaps.y - 1; ++y)
+            for (int x = 1; x < gaps.x - 1; ++x)
+                if (plate->IsEdgeGap(x, y)) plate->InsertGap(x, y, Blade::Normal());
+    Plate::InsertBatch batch(*plate);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            auto fruit = static_cast<EFruit>(cut ? 0 : random() % 2);
+            plate->InsertPlib(x, y, random() % 4 == 0 ? Plib::Sleep(fruit) : Plib::Normal(fruit));
+        }
+    }
+    batch.Close();
+    return SketchEx::ToSketch(*plate);
+}
+
+void ReadDense(benchmark::State& state, bool cut) {
+    Platform::Debug::SetEchoToStderr(false);
+    Read(state, DenseText(static_cast<int>(state.range(0)), cut));
+}
+void BM_ReadDenseCut(benchmark::State& state) { ReadDense(state, true); }
+void BM_ReadDenseGlued(benchmark::State& state) { ReadDense(state, false); }
+BENCHMARK(BM_ReadDenseCut)->ArgName("side")->Arg(25)->Arg(50)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDenseGlued)->ArgName("side")->Arg(25)->Arg(50)->Arg(128)->Unit(benchmark::kMillisecond);
 
 }  // namespace

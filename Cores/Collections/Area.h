@@ -1,7 +1,11 @@
 #pragma once
 // A layer: a fixed-size grid holding at most one piece per cell, with item notices.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Cores/Collections/IArea.h"
@@ -98,10 +102,7 @@ public:
     void NotifyObserver(const std::function<void(IUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
 protected:
-    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override {
-        auto& other = As<Area>(snapshot);
-        return mSize == other.mSize && mItems == other.mItems;
-    }
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override { return std::make_unique<Store>(); }
     Area(int width, int height)
         : mSize(width, height), mItems(std::size_t(width) * std::size_t(height)) {}
     // A snapshot copies no cells; Change fills them.
@@ -131,6 +132,159 @@ protected:
     }
 
 private:
+    // The states as the cells each changed from the state it was recorded after, so a turn costs
+    // what it changed: eight bytes a cell, naming its piece by an index into a table that owns each
+    // piece once. The states form a tree (a record after an undo starts a branch); one copy of the
+    // cells, the mirror, stands at one state, and each change between a state and its parent keeps
+    // the cells of the side the mirror is not on, so that walking the mirror across swaps them.
+    class Store final : public Recordables::RecordStore {
+    public:
+        std::uint32_t Add(Recordables::RecordableObject& object) override {
+            auto& area = static_cast<Area&>(object);
+            auto index = std::uint32_t(mStates.size());
+            if (mStates.empty()) {
+                mMirror.resize(area.mItems.size());
+                for (std::size_t i = 0; i < mMirror.size(); ++i) mMirror[i] = PieceIndex(area.mItems[i], index);
+                mMirrorSize = area.mSize;
+                mStates.push_back({kNone, 0, 0, 0, kNone});
+            } else {
+                State state{mAt, mStates[mAt].depth + 1, std::uint32_t(mCells.size()), 0, kNone};
+                if (area.mSize != mMirrorSize) {
+                    state.whole = std::uint32_t(mWholes.size());
+                    mWholes.push_back({std::move(mMirror), mMirrorSize});
+                    mMirror.resize(area.mItems.size());
+                    for (std::size_t i = 0; i < mMirror.size(); ++i) mMirror[i] = PieceIndex(area.mItems[i], index);
+                    mMirrorSize = area.mSize;
+                } else {
+                    for (std::size_t i = 0; i < mMirror.size(); ++i) {
+                        if (mPieces[mMirror[i]] == area.mItems[i]) continue;
+                        mCells.push_back(std::uint32_t(i));
+                        mItems.push_back(std::exchange(mMirror[i], PieceIndex(area.mItems[i], index)));
+                    }
+                }
+                state.end = std::uint32_t(mCells.size());
+                mStates.push_back(state);
+            }
+            mAt = index;
+            return index;
+        }
+        void Truncate(std::uint32_t index) override {
+            if (index == 0) {
+                *this = Store();
+                return;
+            }
+            std::uint32_t keep = mAt;
+            while (keep >= index) keep = mStates[keep].parent;
+            MoveTo(keep);
+            if (index < mStates.size()) {
+                mCells.resize(mStates[index].begin);
+                mItems.resize(mStates[index].begin);
+                for (std::size_t s = index; s < mStates.size(); ++s)
+                    if (mStates[s].whole != kNone) {
+                        mWholes.resize(mStates[s].whole);
+                        break;
+                    }
+                mStates.resize(index);
+            }
+            // Pieces are indexed in the order the states first hold them.
+            while (mPieces.size() > 1 && mFirstHeld.back() >= index) {
+                mIndexOf.erase(mPieces.back().get());
+                mPieces.pop_back();
+                mFirstHeld.pop_back();
+            }
+            std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+        }
+        bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
+            auto& area = static_cast<Area&>(object);
+            MoveTo(index);
+            if (area.mSize != mMirrorSize || area.mItems.size() != mMirror.size()) return false;
+            for (std::size_t i = 0; i < mMirror.size(); ++i)
+                if (mPieces[mMirror[i]] != area.mItems[i]) return false;
+            return true;
+        }
+        void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
+            auto& area = static_cast<Area&>(object);
+            MoveTo(index);
+            area.mSize = mMirrorSize;
+            area.mItems.resize(mMirror.size());
+            for (std::size_t i = 0; i < mMirror.size(); ++i)
+                if (area.mItems[i] != mPieces[mMirror[i]]) area.mItems[i] = mPieces[mMirror[i]];
+        }
+        Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+            auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
+                                       [](auto& made, std::uint32_t i) { return made.first < i; });
+            if (it != mSnapshots.end() && it->first == index) return it->second.get();
+            auto snapshot = owner.Backup();
+            auto& area = static_cast<Area&>(*snapshot->AsRecordableObject());
+            owner.Change(owner, area);
+            std::uint32_t at = mAt;
+            Restore(index, area);
+            MoveTo(at);
+            return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+        }
+
+    private:
+        static constexpr std::uint32_t kNone = std::uint32_t(-1);
+        struct State {
+            std::uint32_t parent;
+            std::uint32_t depth;
+            std::uint32_t begin;  // the changed cells: mCells and mItems from begin to end
+            std::uint32_t end;
+            std::uint32_t whole;  // for a change of size: the whole other side in mWholes
+        };
+        struct Whole {
+            std::vector<std::uint32_t> items;
+            Int2 size;
+        };
+
+        // The index of a piece in the table, which takes it in when state first holds it.
+        std::uint32_t PieceIndex(const std::shared_ptr<T>& piece, std::uint32_t state) {
+            if (!piece) return 0;
+            if (auto it = mIndexOf.find(piece.get()); it != mIndexOf.end()) return it->second;
+            auto index = std::uint32_t(mPieces.size());
+            mIndexOf.emplace(piece.get(), index);
+            mPieces.push_back(piece);
+            mFirstHeld.push_back(state);
+            return index;
+        }
+        // Walks the mirror across the change between state and its parent.
+        void Cross(std::uint32_t state) {
+            auto& s = mStates[state];
+            for (std::uint32_t k = s.begin; k < s.end; ++k) std::swap(mMirror[mCells[k]], mItems[k]);
+            if (s.whole != kNone) {
+                std::swap(mMirror, mWholes[s.whole].items);
+                std::swap(mMirrorSize, mWholes[s.whole].size);
+            }
+        }
+        void MoveTo(std::uint32_t target) {
+            std::vector<std::uint32_t> down;
+            std::uint32_t from = mAt;
+            while (from != target) {
+                if (mStates[from].depth >= mStates[target].depth) {
+                    Cross(from);
+                    from = mStates[from].parent;
+                } else {
+                    down.push_back(target);
+                    target = mStates[target].parent;
+                }
+            }
+            for (auto s = down.rbegin(); s != down.rend(); ++s) Cross(*s);
+            mAt = down.empty() ? from : down.front();
+        }
+
+        std::vector<State> mStates;
+        std::vector<std::uint32_t> mCells;
+        std::vector<std::uint32_t> mItems;
+        std::vector<Whole> mWholes;
+        std::vector<std::shared_ptr<T>> mPieces{nullptr};  // index 0 is the empty cell
+        std::vector<std::uint32_t> mFirstHeld{0};          // the first state that holds each piece
+        std::unordered_map<const T*, std::uint32_t> mIndexOf;
+        std::vector<std::uint32_t> mMirror;  // the cells of state mAt
+        Int2 mMirrorSize;
+        std::uint32_t mAt = 0;
+        std::vector<std::pair<std::uint32_t, std::shared_ptr<Recordables::IRecordable>>> mSnapshots;  // made, by index
+    };
+
     static inline const std::shared_ptr<T> sNone{};
 
     Int2 mSize;
@@ -156,8 +310,9 @@ public:
         this->CheckRange(end.x, end.y);
         if (start == end)
             throw TovikCores::Tools::InvalidOperationError("start(" + start.ToString() + ")==end(" + end.ToString() + ")");
-        if (this->Contains(start.x, start.y) && this->Cell(start.x, start.y) == item) this->Cell(start.x, start.y) = nullptr;
-        this->Cell(end.x, end.y) = item;
+        auto& to = this->Cell(end.x, end.y);
+        if (this->Contains(start.x, start.y) && this->Cell(start.x, start.y) == item) to = std::move(this->Cell(start.x, start.y));
+        else to = item;
         item->Moved(start, end);
         mSubjectDelegate.NotifyObserver([&](IUpdater& updater) { updater.OnMoveItem(start, end, item); });
     }

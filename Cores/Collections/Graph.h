@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Cores/Collections/IGraph.h"
@@ -110,13 +112,14 @@ public:
         As<Graph>(target).mNodes = As<Graph>(source).mNodes;
     }
 
-    void Join(TFragment* fragment) override {
-        if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
-        if (Find(fragment)) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
-        auto node = std::make_shared<OLNode>(fragment);
-        for (auto& existing : mNodes) existing->TryGlue(*node);
-        mNodes.push_back(std::move(node));
-        fragment->Joined(this);
+    void Join(TFragment* fragment) override { JoinAll({&fragment, 1}); }
+
+    // Joins the fragments in order, as a Join of each would.
+    void JoinAll(std::span<TFragment* const> fragments) {
+        std::vector<std::shared_ptr<OLNode>> nodes;
+        nodes.reserve(fragments.size());
+        for (auto* fragment : fragments) nodes.push_back(std::make_shared<OLNode>(fragment));
+        Adopt(std::move(nodes));
     }
 
     void Separate(TFragment* fragment) override {
@@ -130,24 +133,31 @@ public:
     }
 
     // Glues every two members that can glue. Only orthogonal neighbours can (gluing any other pair
-    // is refused), and gluing twice changes nothing, so each node looks only at the four cells around it.
+    // is refused), and gluing twice changes nothing, so with the members sorted by cell, row by row,
+    // each pair is met once: a member meets the ones on the cell to its right, next in the order, and
+    // on the cell above it, found by a second walk through the order.
     void Merge() override {
         // Most groups are small enough to sort on the stack.
         std::array<std::pair<Int2, OLNode*>, 8> few;
         std::vector<std::pair<Int2, OLNode*>> many(mNodes.size() > few.size() ? mNodes.size() : 0);
         std::span<std::pair<Int2, OLNode*>> byPos = many.empty() ? std::span(few).first(mNodes.size()) : std::span(many);
         for (std::size_t i = 0; i < mNodes.size(); ++i) byPos[i] = {mNodes[i]->Pos(), mNodes[i].get()};
-        auto before = [](const std::pair<Int2, OLNode*>& a, const std::pair<Int2, OLNode*>& b) {
-            return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+        auto before = [](Int2 a, Int2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+        std::sort(byPos.begin(), byPos.end(), [&](auto& a, auto& b) { return before(a.first, b.first); });
+        // Each side asks its own glue rule, as a scan from each member of the pair would.
+        auto meet = [](OLNode& a, OLNode& b, Int2 d) {
+            if (!a.IsGlued(d, b) && a.CanGlue(b)) a.Glue(b);
+            if (!b.IsGlued(-d, a) && b.CanGlue(a)) b.Glue(a);
         };
-        std::sort(byPos.begin(), byPos.end(), before);
-        for (auto& [pos, a] : byPos) {
-            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}}) {
-                std::pair<Int2, OLNode*> key{pos + d, nullptr};
-                for (auto it = std::lower_bound(byPos.begin(), byPos.end(), key, before);
-                     it != byPos.end() && it->first == key.first; ++it)
-                    if (it->second != a && !a->IsGlued(d, *it->second) && a->CanGlue(*it->second)) a->Glue(*it->second);
-            }
+        std::size_t n = byPos.size();
+        std::size_t above = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            auto [pos, a] = byPos[i];
+            std::size_t next = i + 1;
+            while (next < n && byPos[next].first == pos) ++next;
+            for (std::size_t j = next; j < n && byPos[j].first == pos + Int2{1, 0}; ++j) meet(*a, *byPos[j].second, {1, 0});
+            while (above < n && before(byPos[above].first, pos + Int2{0, 1})) ++above;
+            for (std::size_t j = above; j < n && byPos[j].first == pos + Int2{0, 1}; ++j) meet(*a, *byPos[j].second, {0, 1});
         }
     }
 
@@ -162,51 +172,61 @@ public:
 
     std::vector<std::shared_ptr<IGraph>> Split() override {
         auto self = this->shared_from_this();
-        std::vector<std::vector<OLNode*>> parts;
-        std::unordered_set<OLNode*> remaining;
+        // Each part filled depth first from its first node, through the links up, down, left, right.
+        std::unordered_set<const OLNode*> remaining;
         for (auto& node : mNodes) remaining.insert(node.get());
-        std::function<void(OLNode&, std::vector<OLNode*>&)> fill = [&](OLNode& node, std::vector<OLNode*>& part) {
-            if (!remaining.erase(&node)) return;
-            part.push_back(&node);
-            node.ForEachNeighbor([&](OLNode& next) { fill(next, part); });
-        };
+        std::vector<std::vector<TFragment*>> parts;
+        std::vector<OLNode*> stack;
         for (auto& node : mNodes) {
             if (!remaining.count(node.get())) continue;
             parts.emplace_back();
-            fill(*node, parts.back());
+            stack.push_back(node.get());
+            while (!stack.empty()) {
+                OLNode* next = stack.back();
+                stack.pop_back();
+                if (!remaining.erase(next)) continue;
+                parts.back().push_back(next->content);
+                for (OLNode* linked : {next->right, next->left, next->down, next->up})
+                    if (linked) stack.push_back(linked);
+            }
         }
         if (parts.size() < 2) return {};
 
-        // Separating drops the nodes of the leaving parts, so keep their fragments.
-        std::unordered_set<OLNode*> kept(parts[0].begin(), parts[0].end());
-        std::vector<std::vector<TFragment*>> leavingParts;
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            leavingParts.emplace_back();
-            for (auto* node : parts[i]) leavingParts.back().push_back(node->content);
-        }
+        // The parts that leave keep their nodes: the first one's stands in for the node of the graph
+        // that its fragment takes when it is separated.
+        std::unordered_set<const TFragment*> kept(parts[0].begin(), parts[0].end());
         std::vector<TFragment*> leaving;
-        for (auto& node : mNodes)
-            if (!kept.count(node.get())) leaving.push_back(node->content);
-        for (auto* fragment : leaving) Separate(fragment);
+        std::unordered_map<const TFragment*, std::shared_ptr<OLNode>> nodes;
+        for (auto& node : mNodes) {
+            if (kept.count(node->content)) continue;
+            leaving.push_back(node->content);
+            nodes[node->content] = node;
+        }
+        SeparateAll(leaving);
 
         std::vector<std::shared_ptr<IGraph>> result;
-        for (auto& part : leavingParts) {
-            auto graph = part[0]->GraphBase()->SharedGraph();
-            auto& typed = dynamic_cast<IGraphOf<TFragment>&>(*graph);
-            for (std::size_t k = 1; k < part.size(); ++k) typed.Join(part[k]);
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            auto graph = parts[i][0]->GraphBase()->SharedGraph();
+            auto& typed = dynamic_cast<Graph&>(*graph);
+            typed.mNodes[0] = Unlinked(nodes[parts[i][0]]);
+            std::vector<std::shared_ptr<OLNode>> rest;
+            for (std::size_t k = 1; k < parts[i].size(); ++k) rest.push_back(nodes[parts[i][k]]);
+            typed.Adopt(std::move(rest));
             result.push_back(std::move(graph));
         }
         return result;
     }
 
+    // The members of other join with the nodes they had there.
     void Annex(IGraph* other) override {
         auto self = this->shared_from_this();
         auto keepOther = other->SharedGraph();
-        auto& typed = Typed(*other);
-        std::vector<TFragment*> fragments;
-        for (std::size_t i = 0; i < typed.Count(); ++i) fragments.push_back(typed.At(i));
+        Typed(*other);
+        auto* graph = dynamic_cast<Graph*>(other);
+        if (!graph) throw TovikCores::Tools::InvalidCastError();
+        auto nodes = graph->mNodes;
         other->Dissolve();
-        for (auto* fragment : fragments) Join(fragment);
+        Adopt(std::move(nodes));
         mSubjectDelegate.NotifyObserver([&](GraphUpdater& updater) { updater.OnAnnex(other); });
     }
 
@@ -214,7 +234,7 @@ public:
         auto self = this->shared_from_this();
         std::vector<TFragment*> fragments;
         for (auto& node : mNodes) fragments.push_back(node->content);
-        for (auto* fragment : fragments) Separate(fragment);
+        SeparateAll(fragments);
         mSubjectDelegate.NotifyObserver([](GraphUpdater& updater) { updater.OnDissolve(); });
     }
 
@@ -290,6 +310,107 @@ protected:
     }
 
 private:
+    // The nodes of a graph followed by those about to join it, by fragment and by cell, in tables
+    // open addressed by hash; node i is a member once the nodes before it are.
+    class Members {
+    public:
+        Members(const std::vector<std::shared_ptr<OLNode>>& nodes, const std::vector<std::shared_ptr<OLNode>>& joining) {
+            std::size_t count = nodes.size() + joining.size();
+            std::size_t slots = 16;
+            while (slots < 2 * count) slots *= 2;
+            mMask = slots - 1;
+            mByCell.assign(slots, kNone);
+            mByFragment.assign(slots, kNone);
+            mNodes.reserve(count);
+            mNextOnCell.assign(count, kNone);
+            mLastOnCell.assign(count, kNone);
+            for (auto* list : {&nodes, &joining})
+                for (auto& node : *list) Add(node.get());
+        }
+        // Whether fragment is in one of the first count nodes.
+        bool Has(const TFragment* fragment, std::size_t count) const {
+            std::uint32_t i = mByFragment[Find(mByFragment, Hash(std::uintptr_t(fragment)), [&](std::uint32_t n) {
+                return mNodes[n]->content == fragment;
+            })];
+            return i != kNone && i < count;
+        }
+        // The nodes on a cell among the first count, in set order.
+        template <typename F> void ForEachAt(Int2 pos, std::size_t count, F&& visit) const {
+            std::uint32_t i = mByCell[Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; })];
+            for (; i != kNone && i < count; i = mNextOnCell[i]) visit(*mNodes[i]);
+        }
+
+    private:
+        static constexpr std::uint32_t kNone = std::uint32_t(-1);
+        static std::uint64_t Key(Int2 p) { return std::uint64_t(std::uint32_t(p.x)) << 32 | std::uint32_t(p.y); }
+        static std::uint64_t Hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 17; }
+        // The slot of the entry that same accepts, or the empty slot where it would go.
+        template <typename Same> std::size_t Find(const std::vector<std::uint32_t>& table, std::uint64_t hash, Same&& same) const {
+            std::size_t slot = hash & mMask;
+            while (table[slot] != kNone && !same(table[slot])) slot = (slot + 1) & mMask;
+            return slot;
+        }
+        void Add(OLNode* node) {
+            auto i = std::uint32_t(mNodes.size());
+            mNodes.push_back(node);
+            Int2 pos = node->Pos();
+            std::size_t cell = Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; });
+            if (mByCell[cell] == kNone) {
+                mByCell[cell] = i;
+            } else {
+                mNextOnCell[mLastOnCell[mByCell[cell]]] = i;
+            }
+            mLastOnCell[mByCell[cell]] = i;
+            std::size_t fragment = Find(mByFragment, Hash(std::uintptr_t(node->content)),
+                                        [&](std::uint32_t n) { return mNodes[n]->content == node->content; });
+            if (mByFragment[fragment] == kNone) mByFragment[fragment] = i;
+        }
+
+        std::size_t mMask;
+        std::vector<OLNode*> mNodes;
+        std::vector<std::uint32_t> mByCell;      // the first node on each cell
+        std::vector<std::uint32_t> mByFragment;  // the first node of each fragment
+        std::vector<std::uint32_t> mNextOnCell;  // the next node on the same cell
+        std::vector<std::uint32_t> mLastOnCell;  // for the first node on a cell, the last one there
+    };
+
+    // Joins the fragments of the nodes in order, as a Join of each would, each in the node given,
+    // whose links are cleared first.
+    void Adopt(std::vector<std::shared_ptr<OLNode>> nodes) {
+        if (nodes.empty()) return;
+        if (mNodes.empty()) throw TovikCores::Tools::InvalidOperationError("mPlibSets should not be empty. (at least one)");
+        Members members(mNodes, nodes);
+        for (auto& node : nodes) {
+            TFragment* fragment = node->content;
+            if (members.Has(fragment, mNodes.size())) throw TovikCores::Tools::InvalidOperationError("mPlibSets has plib already.");
+            Unlinked(node);
+            // Only orthogonal neighbours can glue (gluing any other pair is refused), so the nodes
+            // that try are those on the four cells around the newcomer, each cell's in set order.
+            for (Int2 d : {Int2{0, 1}, Int2{0, -1}, Int2{-1, 0}, Int2{1, 0}})
+                members.ForEachAt(node->Pos() + d, mNodes.size(), [&](OLNode& existing) { existing.TryGlue(*node); });
+            mNodes.push_back(std::move(node));
+            fragment->Joined(this);
+        }
+    }
+    static const std::shared_ptr<OLNode>& Unlinked(const std::shared_ptr<OLNode>& node) {
+        node->up = node->down = node->left = node->right = nullptr;
+        return node;
+    }
+
+    // Separates each fragment, in order, as Separate does; their nodes leave together afterwards.
+    void SeparateAll(const std::vector<TFragment*>& fragments) {
+        auto self = this->shared_from_this();
+        std::unordered_set<const TFragment*> leaving(fragments.begin(), fragments.end());
+        std::size_t members = 0;
+        for (auto& node : mNodes) members += leaving.count(node->content);
+        if (members != leaving.size()) throw TovikCores::Tools::InvalidOperationError("mPlibSets has not plib.");
+        for (auto* fragment : fragments) {
+            fragment->Separated(this);
+            fragment->Separated(this);
+        }
+        std::erase_if(mNodes, [&](auto& node) { return leaving.count(node->content) != 0; });
+    }
+
     static const IGraphOf<TFragment>& Typed(const IGraph& other) {
         auto* typed = dynamic_cast<const IGraphOf<TFragment>*>(&other);
         if (!typed) throw TovikCores::Tools::InvalidCastError();

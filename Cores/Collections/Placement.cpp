@@ -1,6 +1,40 @@
 #include "Cores/Collections/Placement.h"
 
+#include <algorithm>
+
 namespace Cores::Collections {
+
+class Placement::CellStore final : public Recordables::RecordStore {
+public:
+    std::uint32_t Add(Recordables::RecordableObject& object) override {
+        mCells.push_back(Of(object).mPos);
+        return std::uint32_t(mCells.size() - 1);
+    }
+    void Truncate(std::uint32_t index) override {
+        mCells.resize(index);
+        std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+    }
+    bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override { return Of(object).mPos == mCells[index]; }
+    void Restore(std::uint32_t index, Recordables::RecordableObject& object) override { Of(object).mPos = mCells[index]; }
+    Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
+                                   [](auto& made, std::uint32_t i) { return made.first < i; });
+        if (it != mSnapshots.end() && it->first == index) return it->second.get();
+        auto snapshot = owner.Backup();
+        owner.Change(owner, *snapshot);
+        Restore(index, *snapshot->AsRecordableObject());
+        return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+    }
+
+private:
+    // The store serves one class of pieces and its snapshots, all placements.
+    static Placement& Of(Recordables::RecordableObject& object) { return static_cast<Placement&>(object); }
+
+    std::vector<Int2> mCells;
+    std::vector<std::pair<std::uint32_t, std::shared_ptr<Recordables::IRecordable>>> mSnapshots;  // made, by index
+};
+
+std::unique_ptr<Recordables::RecordStore> Placement::MakeCellStore() { return std::make_unique<CellStore>(); }
 
 void Placement::Change(Recordables::IRecordable& source, Recordables::IRecordable& target) {
     RecordableObject::Change(source, target);

@@ -24,11 +24,15 @@ public:
     }
 
 protected:
+    // Where a piece whose recorded state is its cell alone keeps its states: eight bytes each.
+    static std::unique_ptr<Recordables::RecordStore> MakeCellStore();
+
     Placement() = default;
     // A snapshot refers to the same layer.
     Placement(const Placement& source) : IRecordable(), IPlacement(), RecordableObject(source), mArea(source.mArea) {}
 
     void SetPos(Int2 pos) { mPos = pos; }
+    void SetArea(IAreaBase* area) { mArea = area; }
 
     void AddPlacementObserver(Observers::IObserverBase* observer) {
         AddRecordableObserver(observer);
@@ -40,6 +44,8 @@ protected:
     }
 
 private:
+    class CellStore;
+
     IAreaBase* mArea = nullptr;  // the layer that holds this piece; not owned
     Int2 mPos;
     Observers::SubjectDelegate<PlacementUpdater> mSubjectDelegate;

@@ -30,8 +30,10 @@ std::shared_ptr<Collage> Collage::SeparateFrom(IPlib* plib, ICollage* source) {
     auto collage = CreateFrom(plib);
     if (source) {
         auto& from = Of(*source);
-        if (from.mFlingOperate) collage->mFlingOperate = from.mFlingOperate->Clone();
-        if (from.mSlideOperate) collage->mSlideOperate = from.mSlideOperate->Clone();
+        collage->mFlinging = from.mFlinging;
+        collage->mSliding = from.mSliding;
+        collage->mFlingDirection = from.mFlingDirection;
+        collage->mSteps = from.mSteps;
     }
     return collage;
 }
@@ -63,26 +65,32 @@ void Collage::SetPaired() {
 }
 
 void Collage::RequireFling() const {
-    if (!mFlingOperate) throw InvalidOperationError();
+    if (!mFlinging) throw InvalidOperationError();
 }
 
 void Collage::RequireSlide() const {
     RequireFling();
-    if (!mSlideOperate) throw InvalidOperationError();
+    if (!mSliding) throw InvalidOperationError();
 }
 
 void Collage::BeginFling(Int2 direction) {
-    if (mFlingOperate) throw InvalidOperationError();
-    mFlingOperate = std::make_shared<FlingOperate>();
-    mFlingOperate->Direction = direction;
+    if (mFlinging) throw InvalidOperationError();
+    mFlinging = true;
+    mFlingDirection = direction;
+    mSteps = 0;
     ForEachPlib([&](IPlib& plib) { plib.BeginFling(direction); });
 }
 
 void Collage::EndFling() {
     RequireFling();
-    auto fling = std::move(mFlingOperate);
-    mFlingOperate = nullptr;
-    if (!fling->SlideOperates.empty()) {
+    mFlinging = false;
+    if (mSteps && !mSubjectDelegate.Empty()) {
+        auto fling = std::make_shared<FlingOperate>();
+        fling->Direction = mFlingDirection;
+        for (std::size_t i = 0; i < mSteps; ++i) {
+            fling->SlideOperates.push_back(std::make_shared<SlideOperate>());
+            fling->SlideOperates.back()->Direction = mFlingDirection;
+        }
         std::shared_ptr<StateMachines::IOperate> record = fling;
         mSubjectDelegate.NotifyObserver([&](CollageUpdater& updater) { updater.OnFlung(record); });
     }
@@ -91,14 +99,13 @@ void Collage::EndFling() {
 
 bool Collage::IsSlidedInFlinging() const {
     RequireFling();
-    return !mFlingOperate->SlideOperates.empty();
+    return mSteps > 0;
 }
 
 void Collage::BeginSlide() {
     RequireFling();
-    if (mSlideOperate) throw InvalidOperationError();
-    mSlideOperate = std::make_shared<SlideOperate>();
-    mSlideOperate->Direction = mFlingOperate->Direction;
+    if (mSliding) throw InvalidOperationError();
+    mSliding = true;
     ForEachPlib([](IPlib& plib) { plib.BeginSlide(); });
 }
 
@@ -109,40 +116,38 @@ void Collage::Slide() {
 
 void Collage::RollbackSlide() {
     RequireSlide();
-    mSlideOperate = nullptr;
+    mSliding = false;
     ForEachPlib([](IPlib& plib) { plib.RollbackSlide(); });
 }
 
 void Collage::CommitSlide() {
     RequireSlide();
-    mFlingOperate->SlideOperates.push_back(std::move(mSlideOperate));
-    mSlideOperate = nullptr;
+    mSliding = false;
+    ++mSteps;
     ForEachPlib([](IPlib& plib) { plib.CommitSlide(); });
 }
 
 Int2 Collage::GetSlideDirection() const {
-    if (!mSlideOperate) throw InvalidOperationError();
-    return mSlideOperate->Direction;
+    if (!mSliding) throw InvalidOperationError();
+    return mFlingDirection;
 }
 
 Contour::Contour(const Contour& source)
     : Recordables::IRecordable(), Collections::IGraph(), Collections::IGraphOf<ILand>(), IPairable(), IContour(),
       Graph(source) {}
 
+// Taking each land's match out one by one leaves nothing exactly when both groups cover the same
+// cells as often, so the cells are compared sorted.
 bool Contour::CheckPaired(ICollage* collage) {
     if (Count() == 0 || collage->Count() == 0) return false;
-    if (At(0)->Fruit() != collage->At(0)->Fruit()) return false;
-    std::vector<ILand*> lands;
-    std::vector<IPlib*> plibs;
-    for (std::size_t i = 0; i < Count(); ++i) lands.push_back(At(i));
-    for (std::size_t i = 0; i < collage->Count(); ++i) plibs.push_back(collage->At(i));
-    while (!lands.empty()) {
-        auto match = std::find_if(plibs.begin(), plibs.end(), [&](IPlib* p) { return p->Pos() == lands.front()->Pos(); });
-        if (match == plibs.end()) break;
-        plibs.erase(match);
-        lands.erase(lands.begin());
-    }
-    if (!lands.empty() || !plibs.empty()) return false;
+    if (At(0)->Fruit() != collage->At(0)->Fruit() || Count() != collage->Count()) return false;
+    auto before = [](Int2 a, Int2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    std::vector<Int2> lands, plibs;
+    for (std::size_t i = 0; i < Count(); ++i) lands.push_back(At(i)->Pos());
+    for (std::size_t i = 0; i < collage->Count(); ++i) plibs.push_back(collage->At(i)->Pos());
+    std::sort(lands.begin(), lands.end(), before);
+    std::sort(plibs.begin(), plibs.end(), before);
+    if (lands != plibs) return false;
     SetPaired();
     collage->SetPaired();
     return true;

@@ -10,7 +10,12 @@
 namespace Cores::Models {
 
 class Collage final : public Collections::Graph<IPlib>, public virtual ICollage {
+    struct Key {};
+
 public:
+    // For CreateFrom only, which makes a group in one allocation with its count.
+    Collage(Key, IPlib* plib) : Collage(plib) {}
+
     CORES_SUBJECT_USING(Collections::Graph<IPlib>);
 
     class SlideOperate : public StateMachines::Operate {
@@ -25,7 +30,7 @@ public:
         std::shared_ptr<FlingOperate> Clone() const;
     };
 
-    static std::shared_ptr<Collage> CreateFrom(IPlib* plib) { return std::shared_ptr<Collage>(new Collage(plib)); }
+    static std::shared_ptr<Collage> CreateFrom(IPlib* plib) { return std::make_shared<Collage>(Key{}, plib); }
     // graph as a collage; an invalid-cast error when it is another kind.
     static Collage& Of(Collections::IGraph& graph);
     // A group of plib alone that carries on source's open fling and step.
@@ -42,7 +47,7 @@ public:
     void SetPaired() override;
 
     void BeginFling(Int2 direction) override;
-    bool IsFlinging() const override { return mFlingOperate != nullptr; }
+    bool IsFlinging() const override { return mFlinging; }
     void EndFling() override;
     bool IsSlidedInFlinging() const override;
     void BeginSlide() override;
@@ -72,14 +77,21 @@ private:
         for (std::size_t i = 0; i < Count(); ++i) f(*At(i));
     }
 
-    std::shared_ptr<FlingOperate> mFlingOperate;
-    std::shared_ptr<SlideOperate> mSlideOperate;
+    // The open fling and step; the fling's record is made when it ends, and only for observers.
+    bool mFlinging = false;
+    bool mSliding = false;
+    Int2 mFlingDirection;
+    std::size_t mSteps = 0;  // committed in the open fling
     Observers::SubjectDelegate<CollageUpdater> mSubjectDelegate;
 };
 
 class Contour final : public Collections::Graph<ILand>, public virtual IContour {
+    struct Key {};
+
 public:
-    static std::shared_ptr<Contour> CreateFrom(ILand* land) { return std::shared_ptr<Contour>(new Contour(land)); }
+    // For CreateFrom only, which makes a group in one allocation with its count.
+    Contour(Key, ILand* land) : Contour(land) {}
+    static std::shared_ptr<Contour> CreateFrom(ILand* land) { return std::make_shared<Contour>(Key{}, land); }
     static std::shared_ptr<Contour> SeparateFrom(ILand* land, IContour*) { return CreateFrom(land); }
 
     std::shared_ptr<Recordables::IRecordable> Backup() const override {

@@ -19,7 +19,7 @@ public:
 
 class Ground : public Tile, public virtual IGround {
 protected:
-    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override { return MakeCellStore(); }
 
     Ground() = default;
     Ground(const Ground& source)
@@ -33,7 +33,11 @@ public:
 };
 
 class Floor final : public Ground, public virtual IFloor {
+    struct Key {};
+
 public:
+    // For the factories only, which make a floor in one allocation with its count.
+    Floor(Key, EType type) : Floor(type) {}
     static std::shared_ptr<IFloor> Normal() { return Make(EType::Normal); }
     static std::shared_ptr<IFloor> HSlip() { return Make(EType::HSlip); }
     static std::shared_ptr<IFloor> VSlip() { return Make(EType::VSlip); }
@@ -45,7 +49,7 @@ public:
     EType Type() const override { return mType; }
 
 private:
-    static std::shared_ptr<IFloor> Make(EType type) { return std::shared_ptr<Floor>(new Floor(type)); }
+    static std::shared_ptr<IFloor> Make(EType type) { return std::make_shared<Floor>(Key{}, type); }
     explicit Floor(EType type) : mType(type) {}
     Floor(const Floor& source)
         : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IGround(), IFloor(), Ground(source),

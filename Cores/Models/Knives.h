@@ -38,8 +38,12 @@ public:
 class INeedle : public virtual IApex, public virtual IKnife {};
 
 class Blade final : public Tile, public virtual IBlade {
+    struct Key {};
+
 public:
-    static std::shared_ptr<Blade> Normal() { return std::shared_ptr<Blade>(new Blade()); }
+    // For Normal only, which makes a blade in one allocation with its count.
+    explicit Blade(Key) : Blade() {}
+    static std::shared_ptr<Blade> Normal() { return std::make_shared<Blade>(Key{}); }
 
     bool IsVertical() const override;
     bool CanSlideCross() const override { return false; }
@@ -55,8 +59,12 @@ private:
 };
 
 class Needle final : public Tile, public virtual INeedle {
+    struct Key {};
+
 public:
-    static std::shared_ptr<Needle> Normal() { return std::shared_ptr<Needle>(new Needle()); }
+    // For Normal only, which makes a needle in one allocation with its count.
+    explicit Needle(Key) : Needle() {}
+    static std::shared_ptr<Needle> Normal() { return std::make_shared<Needle>(Key{}); }
 
     bool CanSlideCross() const override { return false; }
     const IKnife* AsKnife() const override { return this; }

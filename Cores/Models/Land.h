@@ -9,10 +9,14 @@
 namespace Cores::Models {
 
 class Land final : public Tile, public virtual ILand {
+    struct Key {};
+
 public:
     CORES_SUBJECT_USING(Tile);
 
-    static std::shared_ptr<Land> Normal(EFruit fruit) { return std::shared_ptr<Land>(new Land(fruit)); }
+    // For Normal only, which makes a land in one allocation with its count.
+    Land(Key, EFruit fruit) : Land(fruit) {}
+    static std::shared_ptr<Land> Normal(EFruit fruit) { return std::make_shared<Land>(Key{}, fruit); }
 
     std::shared_ptr<Recordables::IRecordable> Backup() const override { return std::shared_ptr<Land>(new Land(*this)); }
     void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override;

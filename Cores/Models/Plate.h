@@ -9,9 +9,29 @@
 
 namespace Cores::Models {
 
+class PendingMerges;
+
 class Plate final : public Ware, public virtual IPlate {
 public:
     CORES_SUBJECT_USING(Ware);
+
+    // Plibs and lands put into an empty plate in numbers, as a level is read: while a batch is
+    // open, InsertPlib and InsertLand of a piece into an empty cell place it and leave the merge of
+    // its group to Close, which merges every group as inserting the pieces one by one would have.
+    // Meanwhile nothing else of the plate may change but its grounds and props; a piece put over
+    // another first merges what is pending, and the rest of the batch merges as it goes.
+    class InsertBatch {
+    public:
+        explicit InsertBatch(IPlate& plate);
+        InsertBatch(const InsertBatch&) = delete;
+        InsertBatch& operator=(const InsertBatch&) = delete;
+        // An unclosed batch leaves the pending groups unmerged, for a plate that is dropped.
+        ~InsertBatch();
+        void Close();
+
+    private:
+        Plate& mPlate;
+    };
 
     using FlingOperate = PlateFlingOperate;
     using ExitOperate = PlateExitOperate;
@@ -24,6 +44,8 @@ public:
     // An empty plate with a normal floor on every tile.
     static std::shared_ptr<IPlate> Blank(Int2 size) { return Blank(size.x, size.y); }
     static std::shared_ptr<IPlate> Blank(int width, int height);
+
+    ~Plate() override;
 
     std::shared_ptr<Recordables::IRecordable> Backup() const override;
     void Change(Recordables::IRecordable& source, Recordables::IRecordable& target) override;
@@ -51,8 +73,10 @@ public:
     }
 
 private:
-    Plate(int width, int height) : Ware(width, height) {}
+    Plate(int width, int height);
     Plate(const Plate& source);
+
+    void SettleMerges();
 
     void MergeContours();
     void MergeCollages();
@@ -64,6 +88,7 @@ private:
     std::shared_ptr<FlingOperate> mFlingOperate;
     IGame* mGame = nullptr;  // not owned
     EState mState = EState::Active;
+    std::unique_ptr<PendingMerges> mPending;  // while an insert batch is open
     Observers::SubjectDelegate<PlateUpdater> mSubjectDelegate;
 };
 

@@ -1,5 +1,7 @@
 #include "Cores/Models/Plib.h"
 
+#include <algorithm>
+
 #include "Cores/Models/Collage.h"
 #include "Cores/Models/IWare.h"
 #include "Cores/Tools/WareEx.h"
@@ -10,7 +12,7 @@ namespace Cores::Models {
 using TovikCores::Tools::InvalidOperationError;
 
 std::shared_ptr<Plib> Plib::Make(EFruit fruit, EState state) {
-    return std::shared_ptr<Plib>(new Plib(fruit, EGum::Gum4, state));
+    return std::make_shared<Plib>(Key{}, fruit, EGum::Gum4, state);
 }
 
 Plib::Plib(EFruit fruit, EGum gum, EState state) : mState(state), mFruit(fruit), mGum(gum) {
@@ -33,11 +35,67 @@ void Plib::Change(Recordables::IRecordable& source, Recordables::IRecordable& ta
     to.mGum = from.mGum;
 }
 
-bool Plib::IsUnchangedSince(Recordables::IRecordable& snapshot) {
-    auto& other = As<Plib>(snapshot);
-    return Pos() == other.Pos() && mState == other.mState && mGraph == other.mGraph && mGlues == other.mGlues &&
-           mFruit == other.mFruit && mGum == other.mGum;
-}
+// The states in sixteen bytes each: the cell, the glues, the state and the Plib's group and layer,
+// which change seldom and are kept once for every run of states that share them.
+class Plib::Store final : public Recordables::RecordStore {
+public:
+    std::uint32_t Add(Recordables::RecordableObject& object) override {
+        auto& plib = static_cast<Plib&>(object);
+        if (mParts.empty() || mParts.back().graph != plib.mGraph || mParts.back().area != plib.Area())
+            mParts.push_back({plib.mGraph, plib.Area()});
+        mStates.push_back({plib.Pos(), plib.mGlues, std::uint32_t(mParts.size() - 1) << 2 | std::uint32_t(plib.mState)});
+        return std::uint32_t(mStates.size() - 1);
+    }
+    void Truncate(std::uint32_t index) override {
+        mStates.resize(index);
+        mParts.resize(index ? PartOf(mStates.back()) + 1 : 0);
+        std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+    }
+    bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
+        auto& plib = static_cast<Plib&>(object);
+        auto& state = mStates[index];
+        return plib.Pos() == state.pos && plib.mState == StateOf(state) && plib.mGlues == state.glues &&
+               plib.mGraph == mParts[PartOf(state)].graph;
+    }
+    void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
+        auto& plib = static_cast<Plib&>(object);
+        auto& state = mStates[index];
+        plib.SetPos(state.pos);
+        plib.mState = StateOf(state);
+        plib.mGlues = state.glues;
+        plib.mGraph = mParts[PartOf(state)].graph;
+    }
+    Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
+                                   [](auto& made, std::uint32_t i) { return made.first < i; });
+        if (it != mSnapshots.end() && it->first == index) return it->second.get();
+        auto& plib = static_cast<Plib&>(owner);
+        auto snapshot = plib.Copy();
+        plib.Change(plib, *snapshot);
+        snapshot->SetArea(mParts[PartOf(mStates[index])].area);
+        Restore(index, *snapshot);
+        return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+    }
+
+private:
+    struct State {
+        Int2 pos;
+        Collections::Glues glues;
+        std::uint32_t partAndState;
+    };
+    struct Part {
+        std::shared_ptr<ICollage> graph;
+        Collections::IAreaBase* area;  // the layer the snapshot refers to; not owned
+    };
+    static std::uint32_t PartOf(const State& state) { return state.partAndState >> 2; }
+    static EState StateOf(const State& state) { return EState(state.partAndState & 3); }
+
+    std::vector<State> mStates;
+    std::vector<Part> mParts;
+    std::vector<std::pair<std::uint32_t, std::shared_ptr<Plib>>> mSnapshots;  // those made, by index
+};
+
+std::unique_ptr<Recordables::RecordStore> Plib::MakeStore() { return std::make_unique<Store>(); }
 
 void Plib::Moved(Int2 start, Int2 end) {
     SetPos(end);
@@ -73,74 +131,86 @@ void Plib::Deglued(Int2 direction, Collections::INeighborhood*) {
 }
 
 void Plib::RequireFling() const {
-    if (!mFlingOperate) throw InvalidOperationError();
+    if (!mFlinging) throw InvalidOperationError();
 }
 
 void Plib::RequireSlide() const {
     RequireFling();
-    if (!mSlideOperate) throw InvalidOperationError();
+    if (!mSliding) throw InvalidOperationError();
 }
 
 void Plib::BeginFling(Int2 direction) {
-    if (mFlingOperate) throw InvalidOperationError();
-    mFlingOperate = std::make_shared<FlingOperate>();
-    mFlingOperate->Direction = direction;
+    if (mFlinging) throw InvalidOperationError();
+    mFlinging = true;
+    mFlingDirection = direction;
 }
 
 void Plib::EndFling() {
     RequireFling();
-    auto fling = std::move(mFlingOperate);
-    mFlingOperate = nullptr;
-    if (fling->SlideOperates.empty()) return;
-    std::shared_ptr<StateMachines::IOperate> record = fling;
-    mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnFlung(record); });
+    mFlinging = false;
+    if (mSteps.empty()) return;
+    if (!mSubjectDelegate.Empty()) {
+        auto fling = std::make_shared<FlingOperate>();
+        fling->Direction = mFlingDirection;
+        for (auto& step : mSteps) {
+            auto slide = std::make_shared<SlideOperate>();
+            slide->Direction = mFlingDirection;
+            slide->Backup = Copy();
+            Change(*this, *slide->Backup);
+            slide->Backup->SetPos(step.pos);
+            slide->Backup->mState = step.state;
+            slide->Backup->mGlues = step.glues;
+            slide->Backup->mGraph = step.graph;
+            fling->SlideOperates.push_back(std::move(slide));
+        }
+        std::shared_ptr<StateMachines::IOperate> record = fling;
+        mSteps.clear();
+        mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnFlung(record); });
+    }
+    mSteps.clear();
 }
 
 bool Plib::IsSlidedInFlinging() const {
     RequireFling();
-    return !mFlingOperate->SlideOperates.empty();
+    return !mSteps.empty();
 }
 
 void Plib::BeginSlide() {
     RequireFling();
-    if (mSlideOperate) throw InvalidOperationError();
-    auto slide = mSpareSlide ? std::move(mSpareSlide) : std::make_shared<SlideOperate>();
-    mSpareSlide = nullptr;
-    slide->Direction = mFlingOperate->Direction;
-    if (!slide->Backup) slide->Backup = Copy();
-    Change(*this, *slide->Backup);
-    mSlideOperate = std::move(slide);
+    if (mSliding) throw InvalidOperationError();
+    mSliding = true;
+    mOpenStep = {Pos(), mState, mGlues, mGraph};
 }
 
 void Plib::Slide() {
     RequireSlide();
-    SetPos(Pos() + mFlingOperate->Direction);
+    SetPos(Pos() + mFlingDirection);
 }
 
 void Plib::RollbackSlide() {
     RequireSlide();
-    auto slide = std::move(mSlideOperate);
-    mSlideOperate = nullptr;
-    Change(*slide->Backup, *this);
-    mSpareSlide = std::move(slide);
+    mSliding = false;
+    SetPos(mOpenStep.pos);
+    mState = mOpenStep.state;
+    mGlues = mOpenStep.glues;
+    mGraph = std::move(mOpenStep.graph);
 }
 
 void Plib::CommitSlide() {
     RequireSlide();
-    auto slide = std::move(mSlideOperate);
-    mSlideOperate = nullptr;
-    mFlingOperate->SlideOperates.push_back(slide);
+    mSliding = false;
+    mSteps.push_back(std::move(mOpenStep));
     // On a board the layer is its Plibs layer; anywhere else ask the layer what it is.
     Collections::IRink<IPlib>* rink = nullptr;
     if (mWare && static_cast<Collections::IAreaBase*>(mWare->Plibs().get()) == Area()) rink = mWare->Plibs().get();
     else rink = dynamic_cast<Collections::IRink<IPlib>*>(Area());
     if (!rink) throw TovikCores::Tools::InvalidCastError();
-    rink->Move(slide->Backup->Pos(), Pos(), shared_from_this());
+    rink->Move(mSteps.back().pos, Pos(), shared_from_this());
 }
 
 Int2 Plib::GetSlideDirection() const {
-    if (!mSlideOperate) throw InvalidOperationError();
-    return mSlideOperate->Direction;
+    if (!mSliding) throw InvalidOperationError();
+    return mFlingDirection;
 }
 
 void Plib::AddObserver(Observers::IObserver<PlibUpdater>* observer) {

@@ -10,11 +10,13 @@
 namespace Cores::Models {
 
 class Plib final : public Tile, public virtual IPlib, public std::enable_shared_from_this<Plib> {
-    struct CopyKey {};
+    struct Key {};
 
 public:
-    // For Copy only: the key cannot be named outside this class.
-    Plib(CopyKey, const Plib& source) : Plib(source) {}
+    // For the factories and Copy only, which make a Plib in one allocation with its count: the key
+    // cannot be named outside this class.
+    Plib(Key, EFruit fruit, EGum gum, EState state) : Plib(fruit, gum, state) {}
+    Plib(Key, const Plib& source) : Plib(source) {}
 
     CORES_SUBJECT_USING(Tile);
 
@@ -56,7 +58,7 @@ public:
     EGum Gum() const override { return mGum; }
 
     void BeginFling(Int2 direction) override;
-    bool IsFlinging() const override { return mFlingOperate != nullptr; }
+    bool IsFlinging() const override { return mFlinging; }
     void EndFling() override;
     bool IsSlidedInFlinging() const override;
     void BeginSlide() override;
@@ -70,14 +72,24 @@ public:
     void NotifyObserver(const std::function<void(PlibUpdater&)>& action) override { mSubjectDelegate.NotifyObserver(action); }
 
 protected:
-    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override;
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override;
 
 private:
+    class Store;
+
+    // What a step opened on: what a rollback brings back and what the step's record backs up.
+    struct Step {
+        Int2 pos;
+        EState state;
+        Collections::Glues glues;
+        std::shared_ptr<ICollage> graph;
+    };
+
     static std::shared_ptr<Plib> Make(EFruit fruit, EState state);
     Plib(EFruit fruit, EGum gum, EState state);
     Plib(const Plib& source);
     // A snapshot in one allocation with its reference count.
-    std::shared_ptr<Plib> Copy() const { return std::make_shared<Plib>(CopyKey{}, *this); }
+    std::shared_ptr<Plib> Copy() const { return std::make_shared<Plib>(Key{}, *this); }
     void RequireFling() const;
     void RequireSlide() const;
 
@@ -87,9 +99,12 @@ private:
     Collections::Glues mGlues;
     EFruit mFruit = EFruit::Fruit0;
     EGum mGum = EGum::Gum4;
-    std::shared_ptr<FlingOperate> mFlingOperate;
-    std::shared_ptr<SlideOperate> mSlideOperate;
-    std::shared_ptr<SlideOperate> mSpareSlide;  // the last rolled-back step, reused by the next one
+    // The open fling and step. Their records are made when the fling ends, and only for observers.
+    bool mFlinging = false;
+    bool mSliding = false;
+    Int2 mFlingDirection;
+    std::vector<Step> mSteps;  // the committed steps of the open fling
+    Step mOpenStep;
     Observers::SubjectDelegate<PlibUpdater> mSubjectDelegate;
 };
 

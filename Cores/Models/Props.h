@@ -14,7 +14,7 @@ public:
 
 class Prop : public Tile, public virtual IProp {
 protected:
-    bool IsUnchangedSince(Recordables::IRecordable& snapshot) override { return Pos() == As<Placement>(snapshot).Pos(); }
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override { return MakeCellStore(); }
 
     Prop() = default;
     Prop(const Prop& source) : Recordables::IRecordable(), Collections::IPlacement(), ITile(), IProp(), Tile(source) {}

@@ -45,6 +45,7 @@ public:
         auto it = std::find(mObservers.begin(), mObservers.end(), observer);
         if (it != mObservers.end()) mObservers.erase(it);
     }
+    bool Empty() const { return mObservers.empty(); }
     // Walks a copy taken first, so handlers may add or remove observers.
     template <typename Action> void NotifyObserver(Action&& action) const {
         if (mObservers.empty()) return;

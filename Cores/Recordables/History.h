@@ -1,8 +1,9 @@
 #pragma once
-// Snapshots of one object, one per stored turn, turns ascending.
+// The records of one object, one per stored turn, turns ascending.
 //
-// Consecutive turns that store the same snapshot share one entry, so an object that does not
-// change costs nothing per turn.
+// Consecutive turns that store the same record share one entry, so an object that does not
+// change costs nothing per turn. The latest entry lives in the history itself: recording an
+// unchanged object reads no other memory.
 
 #include <algorithm>
 #include <vector>
@@ -25,23 +26,25 @@ public:
     }
 
     // Stores item under turn, dropping every stored turn at or above it; nothing when turn is current.
-    void Record(int turn, TRecord item) {
-        if (turn == mTurn) return;
+    // Answers whether a stored run of turns was dropped.
+    bool Record(int turn, TRecord item) {
+        if (turn == mTurn) return false;
         mTurn = turn;
-        while (!mRuns.empty() && mRuns.back().first >= turn) mRuns.pop_back();
-        if (!mRuns.empty() && mRuns.back().last >= turn) mRuns.back().last = turn - 1;
+        bool dropped = Drop(turn);
         if (!mRuns.empty() && mRuns.back().last == turn - 1 && mRuns.back().record == item) mRuns.back().last = turn;
         else mRuns.push_back({turn, turn, std::move(item)});
+        return dropped;
     }
 
-    // Stores the current turn's record again under turn, as Record(turn, Get(Turn())) does; when
-    // turn follows the last stored one, which is current, that only lengthens the last run.
-    void Repeat(int turn) {
-        if (!mRuns.empty() && mTurn == mRuns.back().last && turn == mTurn + 1) {
-            mRuns.back().last = mTurn = turn;
-            return;
+    // Forgets every stored turn at or above turn; answers whether a whole run of them went.
+    bool Drop(int turn) {
+        bool dropped = false;
+        while (!mRuns.empty() && mRuns.back().first >= turn) {
+            mRuns.pop_back();
+            dropped = true;
         }
-        Record(turn, TRecord(Get(mTurn)));
+        if (!mRuns.empty() && mRuns.back().last >= turn) mRuns.back().last = turn - 1;
+        return dropped;
     }
 
     const TRecord& Goto(int turn) {
@@ -58,10 +61,14 @@ public:
 
     bool Empty() const { return mRuns.empty(); }
 
+    template <typename F> void ForEachRecord(F&& f) const {
+        for (std::size_t i = 0; i < mRuns.size(); ++i) f(mRuns[i].record);
+    }
+
     // The number of stored turns.
     std::size_t Count() const {
         std::size_t count = 0;
-        for (auto& run : mRuns) count += std::size_t(run.last - run.first + 1);
+        for (std::size_t i = 0; i < mRuns.size(); ++i) count += std::size_t(mRuns[i].last - mRuns[i].first + 1);
         return count;
     }
 
@@ -72,17 +79,49 @@ private:
         TRecord record;
     };
 
+    // The runs in turn order: the earlier ones, then the latest.
+    class Runs {
+    public:
+        bool empty() const { return !mHasLast; }
+        std::size_t size() const { return mHasLast ? mEarlier.size() + 1 : 0; }
+        const Run& operator[](std::size_t i) const { return i < mEarlier.size() ? mEarlier[i] : mLast; }
+        const Run& front() const { return mEarlier.empty() ? mLast : mEarlier.front(); }
+        Run& back() { return mLast; }
+        const Run& back() const { return mLast; }
+        void push_back(Run run) {
+            if (mHasLast) mEarlier.push_back(std::move(mLast));
+            mLast = std::move(run);
+            mHasLast = true;
+        }
+        void pop_back() {
+            if (mEarlier.empty()) {
+                mLast = Run{};
+                mHasLast = false;
+                return;
+            }
+            mLast = std::move(mEarlier.back());
+            mEarlier.pop_back();
+        }
+        const std::vector<Run>& earlier() const { return mEarlier; }
+
+    private:
+        std::vector<Run> mEarlier;
+        Run mLast{};
+        bool mHasLast = false;
+    };
+
     // The run that stores turn, -1 for none.
     int Find(int turn) const {
         if (mRuns.empty()) return -1;
         if (mRuns.back().first <= turn) return turn <= mRuns.back().last ? int(mRuns.size()) - 1 : -1;
-        auto it = std::upper_bound(mRuns.begin(), mRuns.end(), turn, [](int t, const Run& run) { return t < run.first; });
-        if (it == mRuns.begin()) return -1;
+        auto& earlier = mRuns.earlier();
+        auto it = std::upper_bound(earlier.begin(), earlier.end(), turn, [](int t, const Run& run) { return t < run.first; });
+        if (it == earlier.begin()) return -1;
         --it;
-        return turn <= it->last ? int(it - mRuns.begin()) : -1;
+        return turn <= it->last ? int(it - earlier.begin()) : -1;
     }
 
-    std::vector<Run> mRuns;
+    Runs mRuns;
     int mTurn = -1;
 };
 

@@ -1,29 +1,72 @@
 #include "Cores/Recordables/RecordableObject.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace Cores::Recordables {
 
+// The states as whole snapshot objects.
+class RecordableObject::SnapshotStore final : public RecordStore {
+public:
+    std::uint32_t Add(RecordableObject& object) override {
+        auto snapshot = object.Backup();
+        object.Change(object, *snapshot);
+        mSnapshots.push_back(std::move(snapshot));
+        return std::uint32_t(mSnapshots.size() - 1);
+    }
+    void Truncate(std::uint32_t index) override { mSnapshots.resize(index); }
+    bool Holds(RecordableObject& object, std::uint32_t index) override {
+        return object.IsUnchangedSince(*mSnapshots[index]);
+    }
+    void Restore(std::uint32_t index, RecordableObject& object) override { object.Change(*mSnapshots[index], object); }
+    IRecordable* Snapshot(std::uint32_t index, RecordableObject&) override { return mSnapshots[index].get(); }
+
+private:
+    std::vector<std::shared_ptr<IRecordable>> mSnapshots;
+};
+
+std::unique_ptr<RecordStore> RecordableObject::MakeStore() { return std::make_unique<SnapshotStore>(); }
+
+void RecordHistory::Record(int turn, RecordableObject& object) {
+    if (!mTurns.Empty()) {
+        std::uint32_t current = mTurns.Get(mTurns.Turn());
+        if (mStore->Holds(object, current)) {
+            if (mTurns.Record(turn, current)) Truncate();
+            return;
+        }
+    }
+    // The dropped turns go first, so that the new state takes the first free index.
+    if (mTurns.Drop(turn)) Truncate();
+    mTurns.Record(turn, mStore->Add(object));
+}
+
+void RecordHistory::Reset(int turn, RecordableObject& object) {
+    std::uint32_t first = mTurns.Get(0);
+    if (mTurns.Record(turn, first)) Truncate();
+    mStore->Restore(first, object);
+}
+
+// States are added in turn order and a later one only ever names an earlier state again, so the
+// states of the dropped turns are the last ones.
+void RecordHistory::Truncate() {
+    std::uint32_t used = 0;
+    mTurns.ForEachRecord([&](std::uint32_t index) { used = std::max(used, index + 1); });
+    mStore->Truncate(used);
+}
+
 void RecordableObject::NotifyChange(int startTurn, int endTurn) {
     // The snapshots are read per observer, so an unobserved object never asks for a missing turn.
-    mSubjectDelegate.NotifyObserver([&](IUpdater& updater) { updater.OnChange(At(startTurn), At(endTurn)); });
+    mSubjectDelegate.NotifyObserver(
+        [&](IUpdater& updater) { updater.OnChange(mHistory->Get(startTurn), mHistory->Get(endTurn)); });
 }
 
 void RecordableObject::Record(int turn) {
     if (!mHistory) {
-        mOwnHistory = std::make_unique<RecordHistory>();
-        mHistory = mOwnHistory.get();
+        mOwnHistory.emplace(*this, MakeStore());
+        mHistory = &*mOwnHistory;
     }
-    // A second visit in the same walk stores nothing, so its snapshot is not even made.
-    if (mHistory->Turn() != turn) {
-        if (!mHistory->Empty() && IsUnchangedSince(*mHistory->Get(mHistory->Turn()))) {
-            mHistory->Repeat(turn);
-        } else {
-            auto snapshot = Backup();
-            Change(*this, *snapshot);
-            mHistory->Record(turn, std::move(snapshot));
-        }
-    }
+    // A second visit in the same walk stores nothing.
+    if (mHistory->Turn() != turn) mHistory->Record(turn, *this);
     NotifyChange(turn - 1, turn);
     GetNestingRecordables([turn](IRecordable* nested) {
         if (nested) nested->Record(turn);
@@ -31,9 +74,7 @@ void RecordableObject::Record(int turn) {
 }
 
 void RecordableObject::Undo(int turn) {
-    auto& history = Recorded();
-    auto snapshot = history.Goto(turn);
-    Change(*snapshot, *this);
+    Recorded().Goto(turn, *this);
     NotifyChange(turn + 1, turn);
     GetNestingRecordables([turn](IRecordable* nested) {
         if (nested) nested->Undo(turn);
@@ -41,9 +82,7 @@ void RecordableObject::Undo(int turn) {
 }
 
 void RecordableObject::Redo(int turn) {
-    auto& history = Recorded();
-    auto snapshot = history.Goto(turn);
-    Change(*snapshot, *this);
+    Recorded().Goto(turn, *this);
     NotifyChange(turn - 1, turn);
     GetNestingRecordables([turn](IRecordable* nested) {
         if (nested) nested->Redo(turn);
@@ -51,10 +90,7 @@ void RecordableObject::Redo(int turn) {
 }
 
 void RecordableObject::Reset(int turn) {
-    auto& history = Recorded();
-    auto first = history.Get(0);
-    history.Record(turn, first);
-    Change(*first, *this);
+    Recorded().Reset(turn, *this);
     NotifyChange(turn - 1, turn);
     GetNestingRecordables([turn](IRecordable* nested) {
         if (nested) nested->Reset(turn);

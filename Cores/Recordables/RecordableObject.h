@@ -1,7 +1,10 @@
 #pragma once
 // The base of every recordable model object.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Cores/Recordables/History.h"
 #include "Cores/Recordables/IRecordable.h"
@@ -9,10 +12,60 @@
 
 namespace Cores::Recordables {
 
+class RecordableObject;
+
+// The recorded states of one object, by index; every stored turn names one. A class keeps them in
+// the form it finds small, and makes a state's snapshot object only when it is asked for; the
+// snapshot then lives as long as the state.
+class RecordStore {
+public:
+    virtual ~RecordStore() = default;
+    // Keeps the object's state as the next index.
+    virtual std::uint32_t Add(RecordableObject& object) = 0;
+    // Forgets every state from index on.
+    virtual void Truncate(std::uint32_t index) = 0;
+    // Whether the object's state equals state index.
+    virtual bool Holds(RecordableObject& object, std::uint32_t index) = 0;
+    // Gives the object state index.
+    virtual void Restore(std::uint32_t index, RecordableObject& object) = 0;
+    // The snapshot of state index; owner is the object whose history this is.
+    virtual IRecordable* Snapshot(std::uint32_t index, RecordableObject& owner) = 0;
+};
+
+// The turns of one object and the states they name. The object owns it; its snapshots share it.
+class RecordHistory {
+public:
+    RecordHistory(RecordableObject& owner, std::unique_ptr<RecordStore> store)
+        : mStore(std::move(store)), mOwner(owner) {}
+
+    int Turn() const { return mTurns.Turn(); }
+    bool Undoable() const { return mTurns.Undoable(); }
+    bool Redoable() const { return mTurns.Redoable(); }
+    bool Resetable() const { return mTurns.Resetable(); }
+    bool Empty() const { return mTurns.Empty(); }
+    // The number of stored turns.
+    std::size_t Count() const { return mTurns.Count(); }
+    // The snapshot of a stored turn; a turn not stored is out of range.
+    IRecordable* Get(int turn) const { return mStore->Snapshot(mTurns.Get(turn), mOwner); }
+
+private:
+    friend class RecordableObject;
+    // Stores the object's state under turn, as the current state again when it has not changed.
+    void Record(int turn, RecordableObject& object);
+    // Stores the first turn's state again under turn and gives it to the object.
+    void Reset(int turn, RecordableObject& object);
+    // Makes turn current and gives its state to the object.
+    void Goto(int turn, RecordableObject& object) { mStore->Restore(mTurns.Goto(turn), object); }
+    // Forgets the states that no stored turn names any more.
+    void Truncate();
+
+    History<std::uint32_t> mTurns;
+    std::unique_ptr<RecordStore> mStore;
+    RecordableObject& mOwner;
+};
+
 class RecordableObject : public virtual IRecordable {
 public:
-    using RecordHistory = History<std::shared_ptr<IRecordable>>;
-
     bool Undoable() const override { return mHistory && mHistory->Undoable(); }
     bool Redoable() const override { return mHistory && mHistory->Redoable(); }
     bool Resetable() const override { return mHistory && mHistory->Resetable(); }
@@ -26,7 +79,7 @@ public:
     void Reset(int turn) override;
     void GetNestingRecordables(const NestingVisitor&) override {}
     void Change(IRecordable& source, IRecordable& target) override;
-    IRecordable* Source() const override { return Recorded().Get(Recorded().Turn()).get(); }
+    IRecordable* Source() const override { return Recorded().Get(Recorded().Turn()); }
     RecordableObject* AsRecordableObject() final { return this; }
 
     void AddObserver(Observers::IObserver<IUpdater>* observer) override { AddRecordableObserver(observer); }
@@ -42,6 +95,9 @@ protected:
     RecordableObject(const RecordableObject&) : IRecordable() {}
     RecordableObject& operator=(const RecordableObject&) = delete;
 
+    // Where this object keeps its recorded states: by default its snapshot objects, made by Backup and
+    // Change at each turn that changed the object.
+    virtual std::unique_ptr<RecordStore> MakeStore();
     // Whether this object's recorded state equals the snapshot's (one of its own); a record then
     // stores that snapshot again instead of a new one.
     virtual bool IsUnchangedSince(IRecordable& snapshot) {
@@ -57,15 +113,16 @@ protected:
     template <typename T> static T& As(IRecordable& object) { return static_cast<T&>(*object.AsRecordableObject()); }
 
 private:
+    class SnapshotStore;
+
     RecordHistory& Recorded() const {
         if (!mHistory) throw TovikCores::Tools::IndexOutOfRangeError();
         return *mHistory;
     }
-    IRecordable* At(int turn) const { return mHistory->Get(turn).get(); }
     void NotifyChange(int startTurn, int endTurn);
 
-    // A live object owns its history; its snapshots only point to it.
-    std::unique_ptr<RecordHistory> mOwnHistory;
+    // A live object owns its history, kept beside its state; its snapshots only point to it.
+    std::optional<RecordHistory> mOwnHistory;
     RecordHistory* mHistory = nullptr;
     Observers::SubjectDelegate<IUpdater> mSubjectDelegate;
 };

@@ -1,5 +1,7 @@
 #include "Storages/Repositories/Sketches/SketchEx.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "Cores/Models/Grounds.h"
@@ -129,20 +131,24 @@ bool SketchEx::ReadGround(Sketch& sketch, IWare& ware, char c, Int2 tile) {
 }
 
 void SketchEx::Read(Sketch& sketch, IWare& ware) {
+    // The map is the board's gap grid: a cell with both coordinates odd is a tile, with both even an apex.
     Int2 gapSize = sketch.GapSize();
     for (int y = gapSize.y - 1; y >= 0; --y) {
         for (int x = 0; x < gapSize.x; ++x) {
-            if (!ware.IsGap(x, y)) continue;
+            if (x % 2 && y % 2) continue;
             char c = AsKey(sketch.GetCharFromMap(x, y));
             if (c == KeyGapNormal) continue;
             if (c != KeyGapKnife) throw InvalidDataError();
-            if (ware.IsApexGap(x, y)) ware.InsertGap(x, y, Needle::Normal());
+            if (x % 2 == 0 && y % 2 == 0) ware.InsertGap(x, y, Needle::Normal());
             else ware.InsertGap(x, y, Blade::Normal());
         }
     }
-    for (int y = gapSize.y - 1; y >= 0; --y) {
-        for (int x = 0; x < gapSize.x; ++x) {
-            if (!ware.IsTile(x, y)) continue;
+    // A plate merges its groups after every insert; reading a whole board into one, the merges are
+    // worked out for all its pieces at once.
+    std::optional<Plate::InsertBatch> batch;
+    if (auto* plate = dynamic_cast<Plate*>(&ware)) batch.emplace(*plate);
+    for (int y = gapSize.y - 2; y > 0; y -= 2) {
+        for (int x = 1; x < gapSize.x; x += 2) {
             std::string_view character = sketch.GetCharFromMap(x, y);
             char c = AsKey(character);
             Int2 tile = WareEx::GapPos2TilePos({x, y});
@@ -151,6 +157,7 @@ void SketchEx::Read(Sketch& sketch, IWare& ware) {
             }
         }
     }
+    if (batch) batch->Close();
 }
 
 namespace {

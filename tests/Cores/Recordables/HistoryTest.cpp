@@ -153,37 +153,3 @@ TEST(History, BinarySearchAndPositions) {
     h.Record(1, 5);  // current: no change, the later turn stays
     EXPECT_EQ(h.Count(), 3u);
 }
-
-// Repeat stores what a Record of the current turn's record stores, wherever the current turn is.
-TEST(History, RepeatStoresWhatRecordingTheCurrentRecordStores) {
-    struct Case {
-        const char* name;
-        int gotoTurn;  // -1: stay on the last turn
-        int turn;
-    };
-    for (auto c : {Case{"next", -1, 4}, Case{"skip", -1, 6}, Case{"after undo", 1, 2}, Case{"current", 3, 3},
-                   Case{"back", -1, 2}}) {
-        History<int> repeated;
-        History<int> recorded;
-        for (auto* h : {&repeated, &recorded}) {
-            h->Record(0, 100);
-            h->Record(1, 101);
-            h->Record(3, 103);
-            if (c.gotoTurn >= 0) h->Goto(c.gotoTurn);
-        }
-        repeated.Repeat(c.turn);
-        recorded.Record(c.turn, recorded.Get(recorded.Turn()));
-        EXPECT_EQ(repeated.Turn(), recorded.Turn()) << c.name;
-        EXPECT_EQ(repeated.Count(), recorded.Count()) << c.name;
-        EXPECT_EQ(repeated.Undoable(), recorded.Undoable()) << c.name;
-        EXPECT_EQ(repeated.Redoable(), recorded.Redoable()) << c.name;
-        auto at = [](const History<int>& h, int t) {
-            try {
-                return h.Get(t);
-            } catch (const TovikCores::Tools::IndexOutOfRangeError&) {
-                return -1;
-            }
-        };
-        for (int t = 0; t <= 7; ++t) EXPECT_EQ(at(repeated, t), at(recorded, t)) << c.name << " turn " << t;
-    }
-}

@@ -10,6 +10,7 @@
 #include "Cores/Models/Plib.h"
 #include "TovikCores/Tools/Errors.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PlainRules.h"
 
 namespace {
 
@@ -324,6 +325,66 @@ TEST(SketchEx, RandomBoardsRoundTrip) {
         }
         std::string text = SketchEx::ToSketch(*plate);
         EXPECT_EQ(SketchEx::ToSketch(*SketchEx::ToPlate(text)), text) << text;
+    }
+}
+
+// Reading merges the groups of a whole board at once; they must be the groups that inserting its
+// Plibs and lands one by one, in reading order, gives: on random boards, packed boards of one or two
+// fruits, and boards cut apart by knives.
+TEST(SketchEx, ReadBoardsMergeAsInsertingPiecesOneByOne) {
+    TestSupport::LogCapture quiet;
+    std::mt19937 random(4321);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    struct Shape {
+        int side, plibPercent, landPercent, knifePercent, fruits;
+    };
+    for (auto shape : {Shape{6, 50, 40, 20, 3}, Shape{9, 70, 60, 10, 2}, Shape{14, 100, 0, 0, 1}, Shape{14, 100, 100, 100, 1},
+                       Shape{20, 100, 100, 5, 2}, Shape{24, 90, 90, 30, 2}}) {
+        for (int trial = 0; trial < 6; ++trial) {
+            int w = shape.side + pick(4), h = shape.side + pick(4);
+            auto source = Plate::Blank(w, h);
+            Int2 gaps = source->GapSize();
+            for (int y = 0; y < gaps.y; ++y)
+                for (int x = 0; x < gaps.x; ++x)
+                    if (source->IsGap(x, y) && pick(100) < shape.knifePercent) {
+                        if (source->IsApexGap(x, y)) source->InsertGap(x, y, Needle::Normal());
+                        else source->InsertGap(x, y, Blade::Normal());
+                    }
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (pick(4) == 0) source->InsertGround(x, y, Floor::Slip());
+                    if (pick(100) < shape.landPercent) source->InsertLand(x, y, Land::Normal(static_cast<EFruit>(pick(shape.fruits))));
+                    if (pick(100) < shape.plibPercent) {
+                        auto fruit = static_cast<EFruit>(pick(shape.fruits));
+                        source->InsertPlib(x, y, pick(3) ? Plib::Normal(fruit) : Plib::Sleep(fruit));
+                    }
+                }
+            }
+            auto read = SketchEx::ToPlate(SketchEx::ToSketch(*source));
+            // The same pieces inserted one by one, top row first, into a plate with the same knives.
+            auto plain = Plate::Blank(w, h);
+            for (int y = 0; y < gaps.y; ++y)
+                for (int x = 0; x < gaps.x; ++x)
+                    if (read->GetGap(x, y)) plain->InsertGap(x, y, Blade::Normal());
+            std::vector<std::shared_ptr<IPlib>> readPlibs, plainPlibs;
+            std::vector<std::shared_ptr<ILand>> readLands, plainLands;
+            for (int y = h - 1; y >= 0; --y) {
+                for (int x = 0; x < w; ++x) {
+                    if (auto& plib = read->GetPlib(x, y)) {
+                        readPlibs.push_back(plib);
+                        plainPlibs.push_back(plib->IsSleep() ? Plib::Sleep(plib->Fruit()) : Plib::Normal(plib->Fruit()));
+                        plain->InsertPlib(x, y, plainPlibs.back());
+                    }
+                    if (auto& land = read->GetLand(x, y)) {
+                        readLands.push_back(land);
+                        plainLands.push_back(Land::Normal(land->Fruit()));
+                        plain->InsertLand(x, y, plainLands.back());
+                    }
+                }
+            }
+            ASSERT_EQ(TestSupport::Describe(readPlibs), TestSupport::Describe(plainPlibs)) << w << "x" << h;
+            ASSERT_EQ(TestSupport::Describe(readLands), TestSupport::Describe(plainLands)) << w << "x" << h;
+        }
     }
 }
 
