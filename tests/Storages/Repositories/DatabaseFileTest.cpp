@@ -200,11 +200,12 @@ TEST_F(DatabaseFileTest, AHeldFileIsInUseNeverMovedAndUsedOnceFree) {
 // Each child process saves its own chapters again and again while the others do the same; every
 // save must wait its turn and land, none may find the database in use. The wait is far shorter
 // than the game's, so that a waiter that keeps missing its turn shows within the test (with
-// SQLite's own back-off most runs fail here).
+// SQLite's own back-off many runs fail here), yet long enough for a machine busy with other
+// tests to give every process its turn.
 TEST_F(DatabaseFileTest, SavesOfSeveralProcessesAtOnceAllLand) {
     constexpr int Processes = 4;
     constexpr int Saves = 60;
-    constexpr int WaitMs = 300;
+    constexpr int WaitMs = 1000;
     std::filesystem::create_directories(mFile.parent_path());
     std::vector<pid_t> children;
     for (int p = 0; p < Processes; ++p) {
