@@ -67,6 +67,7 @@ Canvas PlibTexture(int fruit, bool awake) {
     return c;
 }
 
+// A land cell alone, as the editor's land tool shows it.
 Canvas Land(int fruit) {
     Rgba base = Fruit(fruit);
     Canvas c(Cell, Cell);
@@ -82,6 +83,13 @@ Canvas Land(int fruit) {
         },
         Shade(base, 0.8f));
     c.Fill(Mark(fruit, Mid, 44), Shade(base, 0.85f), 0.55f);
+    return c;
+}
+
+// A land's mark alone, centred on its cell; the board draws the land's shape beneath it.
+Canvas LandMark(int fruit) {
+    Canvas c(Cell, Cell);
+    c.Fill(Mark(fruit, Mid, 44), Shade(Fruit(fruit), 0.85f), 0.55f);
     return c;
 }
 
@@ -163,6 +171,7 @@ bool WriteSprites(const std::string& dir) {
         save(PlibTexture(fruit, true), "Plibs/Plib" + n + "Active");
         save(PlibTexture(fruit, false), "Plibs/Plib" + n + "Sleep");
         save(Land(fruit), "Lands/Land" + n);
+        save(LandMark(fruit), "Lands/Mark" + n);
     }
     save(Floor(false, false), "Grounds/Floor");
     save(Floor(true, false), "Grounds/FloorHSlip");
