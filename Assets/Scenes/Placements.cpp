@@ -135,7 +135,8 @@ void BuildLand(GameObject& root) {
     view->shapeColors.assign(FruitColors.begin(), FruitColors.end());
     view->shapeSr = AddSprite(root, view->shapeSprites.defaultSprite, {1, 1}, BoardOrder::Land);
     for (int fruit = 0; fruit < Fruits; ++fruit) view->bodies.push_back(Sheet("Lands/Mark" + std::to_string(fruit)));
-    view->bodySr = AddSprite(root, view->bodies[0], {1, 1}, BoardOrder::LandMark);
+    constexpr float MarkSize = 56 / TilePixels;  // the mark sprites' square, in cells
+    view->bodySr = AddSprite(root, view->bodies[0], {MarkSize, MarkSize}, BoardOrder::LandMark);
 }
 
 void BuildExit(GameObject& root) {

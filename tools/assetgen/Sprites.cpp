@@ -86,10 +86,12 @@ Canvas Land(int fruit) {
     return c;
 }
 
-// A land's mark alone, centred on its cell; the board draws the land's shape beneath it.
+// A land's mark alone, drawn on the middle of its cell above the land's shape; the square holds
+// only the mark, so the board blends no empty pixels around it.
+constexpr int MarkSquare = 56;
 Canvas LandMark(int fruit) {
-    Canvas c(Cell, Cell);
-    c.Fill(Mark(fruit, Mid, 44), Shade(Fruit(fruit), 0.85f), 0.55f);
+    Canvas c(MarkSquare, MarkSquare);
+    c.Fill(Mark(fruit, {MarkSquare / 2.0f, MarkSquare / 2.0f}, 44), Shade(Fruit(fruit), 0.85f), 0.55f);
     return c;
 }
 
