@@ -60,28 +60,36 @@ std::shared_ptr<SpriteRenderer> AddSprite(GameObject& object, std::shared_ptr<Sp
 
 std::shared_ptr<Sprite> Sheet(const std::string& name) { return LoadSprite(name); }
 
-// The 47 block looks of the atlas, and the rules that pick them; a block alone is the default.
-RuleSprite BlockRules() {
-    static const RuleSprite sRules = [] {
-        RuleSprite rules;
-        rules.defaultSprite = Sheet("Grounds/Block");
-        auto atlas = Sheet("Grounds/BlockTiles");
-        if (!atlas) return rules;
-        auto keys = BlockTileKeys();
-        for (int i = 0; i < BlockTileCount; ++i) {
-            const BlockTileKey& key = keys[std::size_t(i)];
-            SDL_Rect rect{(i % BlockTileColumns) * BlockTileSlot + 2, (i / BlockTileColumns) * BlockTileSlot + 2,
-                          int(TilePixels), int(TilePixels)};
-            auto side = [&](int bit) { return key.sides & bit ? Connect8::StatusNeed : Connect8::StatusExclude; };
-            auto corner = [&](int bit) {
-                if (!(BlockTileCorners(key.sides) & bit)) return Connect8::StatusNone;
-                return key.corners & bit ? Connect8::StatusNeed : Connect8::StatusExclude;
-            };
-            Connect8 pattern{side(1), corner(1), side(2), corner(2), side(4), corner(4), side(8), corner(8)};
-            rules.tilingSprites.push_back({pattern, std::make_shared<Sprite>(atlas->texture(), rect, TilePixels)});
-        }
-        return rules;
-    }();
+// The 47 looks of a joining atlas, and the rules that pick them; `alone` is the default.
+RuleSprite JoinRules(const std::string& atlasName, std::shared_ptr<Sprite> alone) {
+    RuleSprite rules;
+    rules.defaultSprite = std::move(alone);
+    auto atlas = Sheet(atlasName);
+    if (!atlas) return rules;
+    auto keys = JoinTileKeys();
+    for (int i = 0; i < JoinTileCount; ++i) {
+        const JoinTileKey& key = keys[std::size_t(i)];
+        SDL_Rect rect{(i % JoinTileColumns) * JoinTileSlot + 2, (i / JoinTileColumns) * JoinTileSlot + 2,
+                      int(TilePixels), int(TilePixels)};
+        auto side = [&](int bit) { return key.sides & bit ? Connect8::StatusNeed : Connect8::StatusExclude; };
+        auto corner = [&](int bit) {
+            if (!(JoinTileCorners(key.sides) & bit)) return Connect8::StatusNone;
+            return key.corners & bit ? Connect8::StatusNeed : Connect8::StatusExclude;
+        };
+        Connect8 pattern{side(1), corner(1), side(2), corner(2), side(4), corner(4), side(8), corner(8)};
+        rules.tilingSprites.push_back({pattern, std::make_shared<Sprite>(atlas->texture(), rect, TilePixels)});
+    }
+    return rules;
+}
+
+const RuleSprite& BlockRules() {
+    static const RuleSprite sRules = JoinRules("Grounds/BlockTiles", Sheet("Grounds/Block"));
+    return sRules;
+}
+
+// Drawn in white and grey, tinted by the land's fruit; every neighbourhood has a rule.
+const RuleSprite& LandRules() {
+    static const RuleSprite sRules = JoinRules("Lands/LandTiles", nullptr);
     return sRules;
 }
 
@@ -123,8 +131,12 @@ void BuildNeedle(GameObject& root) {
 
 void BuildLand(GameObject& root) {
     auto view = root.AddComponent<LandView>();
-    for (int fruit = 0; fruit < Fruits; ++fruit) view->bodies.push_back(Sheet("Lands/Land" + std::to_string(fruit)));
-    view->bodySr = AddSprite(root, view->bodies[0], {1, 1}, BoardOrder::Land);
+    view->shapeSprites = LandRules();
+    view->shapeColors.assign(FruitColors.begin(), FruitColors.end());
+    view->shapeSr = AddSprite(root, view->shapeSprites.defaultSprite, {1, 1}, BoardOrder::Land);
+    for (int fruit = 0; fruit < Fruits; ++fruit) view->bodies.push_back(Sheet("Lands/Mark" + std::to_string(fruit)));
+    constexpr float MarkSize = 56 / TilePixels;  // the mark sprites' square, in cells
+    view->bodySr = AddSprite(root, view->bodies[0], {MarkSize, MarkSize}, BoardOrder::LandMark);
 }
 
 void BuildExit(GameObject& root) {

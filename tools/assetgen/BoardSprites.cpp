@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Assets/Scenes/Placements.h"
@@ -86,23 +87,75 @@ Canvas WallTile(const Around& a, Rgba base) {
     return c;
 }
 
-Around FromKey(Assets::Scenes::BlockTileKey key) {
+Around FromKey(Assets::Scenes::JoinTileKey key) {
     auto side = [&](int bit) { return (key.sides & bit) != 0; };
     auto corner = [&](int bit) { return (key.corners & bit) != 0; };
     return {side(1), side(2), side(4), side(8), corner(1), corner(2), corner(4), corner(8)};
 }
 
-Canvas BlockAtlas(Rgba base) {
+// The 47 tiles of a joining atlas, each drawn for its neighbourhood.
+Canvas JoinAtlas(const std::function<Canvas(const Around&)>& tile) {
     using namespace Assets::Scenes;
-    int rows = (BlockTileCount + BlockTileColumns - 1) / BlockTileColumns;
-    Canvas atlas(BlockTileColumns * BlockTileSlot, rows * BlockTileSlot);
-    auto keys = BlockTileKeys();
-    int pad = (BlockTileSlot - Cell) / 2;
-    for (int i = 0; i < BlockTileCount; ++i) {
-        Canvas tile = WallTile(FromKey(keys[std::size_t(i)]), base);
-        atlas.Paste(tile, (i % BlockTileColumns) * BlockTileSlot + pad, (i / BlockTileColumns) * BlockTileSlot + pad, pad);
+    int rows = (JoinTileCount + JoinTileColumns - 1) / JoinTileColumns;
+    Canvas atlas(JoinTileColumns * JoinTileSlot, rows * JoinTileSlot);
+    auto keys = JoinTileKeys();
+    int pad = (JoinTileSlot - Cell) / 2;
+    for (int i = 0; i < JoinTileCount; ++i) {
+        Canvas drawn = tile(FromKey(keys[std::size_t(i)]));
+        atlas.Paste(drawn, (i % JoinTileColumns) * JoinTileSlot + pad, (i / JoinTileColumns) * JoinTileSlot + pad, pad);
     }
     return atlas;
+}
+
+// A land's outline runs this far inside the cell's open sides, dashed six times along every
+// cell side with a dash centred on each of its corners, so the dashes of neighbouring cells run
+// on without a break.
+constexpr float LandLine = Cell / 12.0f;
+constexpr float DashPeriod = Cell / 6.0f;
+constexpr float DashHalf = DashPeriod * 0.28f;
+constexpr float LandLineHalfWidth = 2.5f;
+constexpr float LandLineRadius = 16;
+constexpr float LandGap = LandLine - 4;  // the fill reaches a little past the outline
+
+// Where along the outline the pixel lies: x on horizontal runs, y on vertical ones. A rounded
+// corner continues each run on its half as if the corner were square, so both meet in the
+// middle of a dash.
+float AlongOutline(const Around& a, const Sdf& outline, Vec p) {
+    const float W = Cell, H = Cell, r = LandLineRadius, c0 = LandLine + r;
+    struct Corner {
+        bool open;
+        float cx, cy, ex, ey;
+    };
+    const Corner outer[4] = {{!a.up && !a.left, c0, c0, -1, -1},
+                             {!a.up && !a.right, W - c0, c0, 1, -1},
+                             {!a.down && !a.right, W - c0, H - c0, 1, 1},
+                             {!a.down && !a.left, c0, H - c0, -1, 1}};
+    for (const Corner& c : outer) {
+        float dx = (p.x - c.cx) * c.ex, dy = (p.y - c.cy) * c.ey;
+        if (!c.open || dx <= 0 || dy <= 0) continue;
+        float t = std::atan2(dx, dy) / (Pi / 4);  // 0 where the horizontal run ends, 2 at the vertical one
+        return t < 1 ? c.cx + c.ex * r * t : c.cy + c.ey * r * (2 - t);
+    }
+    float gx = outline({p.x + 1, p.y}) - outline({p.x - 1, p.y});
+    float gy = outline({p.x, p.y + 1}) - outline({p.x, p.y - 1});
+    return std::abs(gy) >= std::abs(gx) ? p.x : p.y;
+}
+
+// A land cell of the joined shape in white and grey, tinted by its fruit's colour on the board: a
+// translucent fill and a dashed outline around the cells of the same fruit.
+Canvas LandTile(const Around& a) {
+    Canvas c(Cell, Cell);
+    c.Fill(WallShape(a, LandGap, LandGap, LandLineRadius + LandLine - LandGap), Rgba{1, 1, 1, 0.3f});
+    Sdf outline = WallShape(a, LandLine, LandLine, LandLineRadius);
+    c.Fill(
+        [a, outline](Vec p) {
+            float ring = std::abs(outline(p)) - LandLineHalfWidth;
+            if (ring > 1) return ring;
+            float along = std::remainder(AlongOutline(a, outline, p) - LandLine, DashPeriod);
+            return std::max(ring, std::abs(along) - DashHalf);
+        },
+        Rgba{0.8f, 0.8f, 0.8f, 1});
+    return c;
 }
 
 // A warm stone block with a dial of dots: the count lives in the level, not on screen.
@@ -187,7 +240,7 @@ bool WriteBoardSprites(const std::string& dir) {
     auto save = [&](const Canvas& canvas, const std::string& name) { ok = canvas.Save(dir + "/" + name + ".png") && ok; };
     Rgba stone = Hex("#6E7B8E");
     save(WallTile({}, stone), "Grounds/Block");
-    save(BlockAtlas(stone), "Grounds/BlockTiles");
+    save(JoinAtlas([stone](const Around& a) { return WallTile(a, stone); }), "Grounds/BlockTiles");
     save(CountdownBlock(), "Grounds/CountdownBlock");
     Canvas blade = BladeHorizontal();
     save(blade, "Knives/BladeH");
@@ -195,6 +248,7 @@ bool WriteBoardSprites(const std::string& dir) {
     save(Needle(), "Knives/Needle");
     save(Teleport(false), "Props/Teleport");
     save(Teleport(true), "Props/TeleportCompleted");
+    save(JoinAtlas(LandTile), "Lands/LandTiles");
     return ok;
 }
 

@@ -67,6 +67,7 @@ Canvas PlibTexture(int fruit, bool awake) {
     return c;
 }
 
+// A land cell alone, as the editor's land tool shows it.
 Canvas Land(int fruit) {
     Rgba base = Fruit(fruit);
     Canvas c(Cell, Cell);
@@ -82,6 +83,15 @@ Canvas Land(int fruit) {
         },
         Shade(base, 0.8f));
     c.Fill(Mark(fruit, Mid, 44), Shade(base, 0.85f), 0.55f);
+    return c;
+}
+
+// A land's mark alone, drawn on the middle of its cell above the land's shape; the square holds
+// only the mark, so the board blends no empty pixels around it.
+constexpr int MarkSquare = 56;
+Canvas LandMark(int fruit) {
+    Canvas c(MarkSquare, MarkSquare);
+    c.Fill(Mark(fruit, {MarkSquare / 2.0f, MarkSquare / 2.0f}, 44), Shade(Fruit(fruit), 0.85f), 0.55f);
     return c;
 }
 
@@ -163,6 +173,7 @@ bool WriteSprites(const std::string& dir) {
         save(PlibTexture(fruit, true), "Plibs/Plib" + n + "Active");
         save(PlibTexture(fruit, false), "Plibs/Plib" + n + "Sleep");
         save(Land(fruit), "Lands/Land" + n);
+        save(LandMark(fruit), "Lands/Mark" + n);
     }
     save(Floor(false, false), "Grounds/Floor");
     save(Floor(true, false), "Grounds/FloorHSlip");

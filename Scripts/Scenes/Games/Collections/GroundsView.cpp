@@ -14,19 +14,6 @@ Platform::Task<std::shared_ptr<IGroundView>> GroundsView::MakeFloorUnder(const I
     co_return co_await FloorView::Generate(floor, self);
 }
 
-void GroundsView::RefreshBlocksAround(Int2 pos) {
-    auto area = Data();
-    if (!area) return;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            int x = pos.x + dx, y = pos.y + dy;
-            if ((dx == 0 && dy == 0) || !area->Contains(x, y)) continue;
-            auto found = mBlockViews.find(area->Get(x, y));
-            if (found == mBlockViews.end()) continue;
-            if (auto block = std::dynamic_pointer_cast<BlockView>(found->second)) block->RefreshLook();
-        }
-}
-
 Platform::Task<void> GroundsView::InsertItemView(std::shared_ptr<IGround> ground) {
     auto self = Self<GroundsView>();
     if (auto floor = std::dynamic_pointer_cast<IFloor>(ground)) {
@@ -37,7 +24,7 @@ Platform::Task<void> GroundsView::InsertItemView(std::shared_ptr<IGround> ground
         mItemViews[ground] = floorView;
         auto view = co_await BlockView::Generate(block, self);
         mBlockViews[ground] = view;
-        RefreshBlocksAround(block->Pos());
+        RefreshAround<BlockView>(mBlockViews, block->Pos());
     } else if (auto countdown = std::dynamic_pointer_cast<ICountdownBlock>(ground)) {
         auto floorView = co_await MakeFloorUnder(*countdown);
         mItemViews[ground] = floorView;
@@ -57,7 +44,7 @@ Platform::Task<void> GroundsView::RemoveItemView(std::shared_ptr<IGround> ground
         co_await floorView->Delete();
         auto view = TakeView(mBlockViews, ground);
         co_await view->Delete();
-        if (std::dynamic_pointer_cast<IBlock>(ground)) RefreshBlocksAround(ground->Pos());
+        if (std::dynamic_pointer_cast<IBlock>(ground)) RefreshAround<BlockView>(mBlockViews, ground->Pos());
     } else {
         throw TovikCores::Tools::InvalidDataError();
     }

@@ -24,8 +24,6 @@ public:
     Platform::Task<void> RemoveItemView(std::shared_ptr<Cores::Models::IGround> ground) override;
 
 private:
-    // The blocks around a cell that gained or lost a block join it or part from it.
-    void RefreshBlocksAround(Int2 pos);
     // The floor drawn under a block or countdown block.
     Platform::Task<std::shared_ptr<Placements::IGroundView>> MakeFloorUnder(const Cores::Models::IGround& block);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The lands layer view: a land view per land.
+// The lands layer view: a land view per land; the lands around a cell that gains or loses one
+// join it or part from it.
 
 #include <memory>
 

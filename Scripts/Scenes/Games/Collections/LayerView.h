@@ -92,6 +92,22 @@ protected:
     }
     std::shared_ptr<TItemView> TakeItemView(const std::shared_ptr<TPiece>& piece) { return TakeView(mItemViews, piece); }
 
+    // The views of kind TView filed in views for the pieces around a cell pick their look again,
+    // after the cell gained or lost a piece they may join (the editor paints one cell at a time).
+    template <typename TView, typename TFiled>
+    void RefreshAround(const std::unordered_map<std::shared_ptr<TPiece>, std::shared_ptr<TFiled>>& views, Int2 pos) {
+        auto area = this->Data();
+        if (!area) return;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int x = pos.x + dx, y = pos.y + dy;
+                if ((dx == 0 && dy == 0) || !area->Contains(x, y)) continue;
+                auto found = views.find(area->Get(x, y));
+                if (found == views.end()) continue;
+                if (auto view = std::dynamic_pointer_cast<TView>(found->second)) view->RefreshLook();
+            }
+    }
+
     // The layer view as the shared owner its piece views are made under.
     template <typename TLayer> std::shared_ptr<TLayer> Self() {
         return std::static_pointer_cast<TLayer>(this->shared_from_this());

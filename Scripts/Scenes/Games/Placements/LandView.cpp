@@ -11,6 +11,20 @@ Platform::Task<std::shared_ptr<LandView>> LandView::Generate(std::shared_ptr<ILa
     return Make(std::move(data), containerView, containerView->gameObject());
 }
 
-void LandView::ApplyLook(const ILand& data) { bodySr->sprite = bodies.at(std::size_t(data.Fruit())); }
+void LandView::ApplyLook(const ILand& data) {
+    auto fruit = data.Fruit();
+    bodySr->sprite = bodies.at(std::size_t(fruit));
+    // lands of other fruits beside it stay shapes of their own
+    auto near8 = data.GetNear8([fruit](ITile* tile) {
+        auto* land = dynamic_cast<ILand*>(tile);
+        return land && land->Fruit() == fruit;
+    });
+    shapeSr->sprite = shapeSprites.GetSprite(near8);
+    shapeSr->color = shapeColors.at(std::size_t(fruit));
+}
+
+void LandView::RefreshLook() {
+    if (auto data = Data()) ApplyLook(*data);
+}
 
 }  // namespace Scenes::Games::Placements

@@ -18,7 +18,8 @@ using TestSupport::PlateSketch;
 
 class BoardScreenshotTest : public TestSupport::BoardFixture {
 protected:
-    // Every ground, knife, land, prop and Plib state on a 7 by 10 board.
+    // Every ground, knife, land, prop and Plib state on a 7 by 10 board; the lands show joined
+    // shapes, with a notch, beside lands of other fruits.
     std::shared_ptr<IPlate> Showcase() {
         PlateSketch sketch({
             "##...-.",
@@ -41,8 +42,8 @@ protected:
             ".......",
             ".......",
             "....22.",
-            "....2..",
-            ".....55",
+            "..1126.",
+            "...1.55",
             ".......",
             ".......",
             ".......",

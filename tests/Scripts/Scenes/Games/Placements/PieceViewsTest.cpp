@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Assets/Scenes/Placements.h"
@@ -26,13 +27,15 @@ protected:
     }
     // The atlas region the block at cell shows.
     SDL_Rect BlockRegion(Int2 cell) const { return At<BlockView>(cell)->sr->sprite->rect(); }
-    // The region of the atlas tile of these sides and corners.
+    // The atlas region the land at cell shows for its shape.
+    SDL_Rect LandRegion(Int2 cell) const { return At<LandView>(cell)->shapeSr->sprite->rect(); }
+    // The region of the atlas tile of these sides and corners (the block and land atlases share it).
     static SDL_Rect Tile(std::uint8_t sides, std::uint8_t corners) {
         using namespace Assets::Scenes;
-        auto keys = BlockTileKeys();
-        for (int i = 0; i < BlockTileCount; ++i)
+        auto keys = JoinTileKeys();
+        for (int i = 0; i < JoinTileCount; ++i)
             if (keys[std::size_t(i)].sides == sides && keys[std::size_t(i)].corners == corners)
-                return {(i % BlockTileColumns) * BlockTileSlot + 2, (i / BlockTileColumns) * BlockTileSlot + 2, 128,
+                return {(i % JoinTileColumns) * JoinTileSlot + 2, (i / JoinTileColumns) * JoinTileSlot + 2, 128,
                         128};
         return {};
     }
@@ -57,7 +60,7 @@ TEST_F(PieceViewsTest, BlocksJoinTheirBlockNeighboursOnly) {
                           Case{{4, 3}, Tile(0, 0)}, Case{{0, 0}, Tile(0, 0)}}) {
         EXPECT_TRUE(BlockRegion(c.cell) == c.region) << c.cell << ": a countdown block or the border is no block";
     }
-    EXPECT_EQ(Assets::Scenes::BlockTileKeys().size(), 47u);
+    EXPECT_EQ(Assets::Scenes::JoinTileKeys().size(), 47u);
 }
 
 TEST_F(PieceViewsTest, BlocksJoinABlockPaintedBesideThemAndPartWhenItIsErased) {
@@ -72,6 +75,56 @@ TEST_F(PieceViewsTest, BlocksJoinABlockPaintedBesideThemAndPartWhenItIsErased) {
     plate->InsertGround(1, 1, Floor::Normal());
     EXPECT_TRUE(BlockRegion({0, 1}) == Tile(0, 0));
     EXPECT_TRUE(BlockRegion({2, 1}) == Tile(0, 0));
+}
+
+TEST_F(PieceViewsTest, LandsJoinTheirNeighboursOfTheSameFruitOnly) {
+    // rows top first: a 2 by 2 land of fruit 0 beside a land of fruit 1, a land alone on the border
+    auto sketch = PlateSketch({"....", "....", "...."}).Lands({"00..", "001.", "...4"});
+    Load(sketch.Recorded());
+    enum : std::uint8_t { Up = 1, Right = 2, Down = 4, Left = 8, UR = 1, DR = 2, DL = 4, UL = 8 };
+    struct Case {
+        Int2 cell;
+        SDL_Rect region;
+        EFruit fruit;
+    };
+    for (const Case& c : {Case{{0, 2}, Tile(Right | Down, DR), EFruit::Fruit0},
+                          Case{{1, 2}, Tile(Down | Left, DL), EFruit::Fruit0},
+                          Case{{0, 1}, Tile(Up | Right, UR), EFruit::Fruit0},
+                          Case{{1, 1}, Tile(Up | Left, UL), EFruit::Fruit0}, Case{{2, 1}, Tile(0, 0), EFruit::Fruit1},
+                          Case{{3, 0}, Tile(0, 0), EFruit::Fruit4}}) {
+        auto land = At<LandView>(c.cell);
+        EXPECT_TRUE(LandRegion(c.cell) == c.region) << c.cell << ": another fruit or a diagonal only is no join";
+        EXPECT_EQ(land->shapeSr->color, land->shapeColors.at(std::size_t(c.fruit))) << c.cell;
+        EXPECT_EQ(land->bodySr->sprite, land->bodies.at(std::size_t(c.fruit))) << c.cell;
+    }
+}
+
+TEST_F(PieceViewsTest, LandsJoinALandPaintedBesideThemAndPartWhenItIsErasedOrRepainted) {
+    auto plate = PlateSketch({"...", "..."}).Lands({"0.0", "..."}).Recorded();
+    Load(plate);
+    // painted as the editor paints, into the lands alone: no contour takes the cell yet
+    auto& lands = plate->Lands();
+    enum : std::uint8_t { Right = 2, Left = 8 };
+    struct Step {
+        const char* what;
+        std::function<void()> paint;
+        SDL_Rect left, right;
+    };
+    const Step steps[] = {
+        {"a land of the fruit between", [&lands] { lands->Insert(1, 1, Land::Normal(EFruit::Fruit0)); },
+         Tile(Right, 0), Tile(Left, 0)},
+        {"erased", [&lands] { lands->Remove(1, 1); }, Tile(0, 0), Tile(0, 0)},
+        {"painted again", [&lands] { lands->Insert(1, 1, Land::Normal(EFruit::Fruit0)); }, Tile(Right, 0),
+         Tile(Left, 0)},
+        {"painted over with another fruit", [&lands] { lands->Insert(1, 1, Land::Normal(EFruit::Fruit2)); },
+         Tile(0, 0), Tile(0, 0)},
+    };
+    for (const Step& step : steps) {
+        step.paint();
+        EXPECT_TRUE(LandRegion({0, 1}) == step.left) << step.what;
+        EXPECT_TRUE(LandRegion({2, 1}) == step.right) << step.what;
+    }
+    EXPECT_TRUE(LandRegion({1, 1}) == Tile(0, 0)) << "the repainted land stands alone";
 }
 
 TEST_F(PieceViewsTest, EachKindShowsWhatItsPieceSays) {
