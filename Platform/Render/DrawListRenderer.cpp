@@ -101,14 +101,16 @@ bool DrawListRenderer::Copy(const std::shared_ptr<Texture>& source, const Upload
     if (!region) return false;
     UploadedTexture drawn = *texture;
     const SDL_Rect* from = &*region;
+    SDL_Color mod = c;
     if (region->w != quad.rect.w || region->h != quad.rect.h) {
         // a quad zoomed far beyond the screen is not worth keeping a copy of
         if (quad.rect.w > 2 * mOutput.x || quad.rect.h > 2 * mOutput.y) return false;
-        drawn = mStretched.Get(source, *region, quad.rect.w, quad.rect.h);
+        drawn = mStretched.Get(source, *region, quad.rect.w, quad.rect.h, c);
         from = nullptr;
         if (!drawn.texture) return false;
+        mod = {255, 255, 255, c.a};  // the copy is tinted already
     }
-    SDL_SetTextureColorMod(drawn.texture, c.r, c.g, c.b);
+    SDL_SetTextureColorMod(drawn.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn.texture, c.a);
     SDL_SetTextureBlendMode(drawn.texture, drawn.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return SDL_RenderCopy(mRenderer, drawn.texture, from, &quad.rect) == 0;

@@ -20,6 +20,18 @@ bool Opaque(const SDL_Surface* surface) {
     return true;
 }
 
+// Multiplies the colour of every pixel of an ARGB8888 surface by the tint's.
+void Tint(SDL_Surface* surface, SDL_Color tint) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 p = row[x];
+            Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255, g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 }  // namespace
 
 UploadedTexture UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -54,8 +66,10 @@ StretchedCopies::~StretchedCopies() {
     }
 }
 
-UploadedTexture StretchedCopies::Get(const std::shared_ptr<Texture>& source, SDL_Rect region, int w, int h) {
-    Key key{source->id(), region.x, region.y, region.w, region.h, w, h};
+UploadedTexture StretchedCopies::Get(const std::shared_ptr<Texture>& source, SDL_Rect region, int w, int h,
+                                     SDL_Color tint) {
+    Key key{source->id(), region.x, region.y, region.w, region.h, w, h,
+            std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b};
     if (auto it = mCopies.find(key); it != mCopies.end()) {
         it->second.used = true;
         return it->second.copy;
@@ -64,7 +78,14 @@ UploadedTexture StretchedCopies::Get(const std::shared_ptr<Texture>& source, SDL
     SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format);
     UploadedTexture copy;
     if (stretched && SDL_SoftStretchLinear(from, &region, stretched, nullptr) == 0) {
-        copy = UploadSurface(mRenderer, stretched);
+        bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+        if (!white && stretched->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(stretched, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(stretched);
+            stretched = argb;
+        }
+        if (stretched && !white) Tint(stretched, tint);
+        if (stretched) copy = UploadSurface(mRenderer, stretched);
     } else {
         Debug::LogError(std::string("Cannot stretch texture: ") + SDL_GetError());
     }

@@ -1,13 +1,15 @@
 #pragma once
-// For software renderers: texture regions stretched (bilinear) to the size they are drawn at, each
-// kept as its own SDL texture while it is drawn every frame. SDL's software renderer would stretch
-// through a new temporary surface on every copy; with these a frame only blends.
+// For software renderers: texture regions stretched (bilinear) to the size they are drawn at and
+// multiplied by the colour they are tinted with, each kept as its own SDL texture while it is
+// drawn every frame. SDL's software renderer would stretch through a new temporary surface on
+// every copy, and blends a colour-modulated copy on a slow path; with these a frame only blends.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include "Platform/Render/Texture.h"
@@ -35,13 +37,14 @@ public:
     StretchedCopies(const StretchedCopies&) = delete;
     StretchedCopies& operator=(const StretchedCopies&) = delete;
 
-    // The region of the texture stretched to w x h; null texture when it cannot be made.
-    UploadedTexture Get(const std::shared_ptr<Texture>& source, SDL_Rect region, int w, int h);
+    // The region of the texture stretched to w x h, its colour multiplied by tint's (whose alpha
+    // is left to the copy); null texture when it cannot be made.
+    UploadedTexture Get(const std::shared_ptr<Texture>& source, SDL_Rect region, int w, int h, SDL_Color tint);
     // Forgets the copies not asked for since the last call.
     void DropUnused();
 
 private:
-    using Key = std::tuple<std::uint64_t, int, int, int, int, int, int>;  // id, region, size
+    using Key = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t>;  // id, region, size, tint
     struct Entry {
         UploadedTexture copy;
         bool used = true;

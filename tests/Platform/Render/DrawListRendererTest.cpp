@@ -95,6 +95,23 @@ TEST_F(SoftwareDrawTest, StretchesEachRegionAtItsSizeFrameAfterFrame) {
     EXPECT_EQ(Pixel(0, 0), std::tuple(0, 0, 255));
 }
 
+TEST_F(SoftwareDrawTest, AStretchedRegionIsTintedOnceForEachColourItIsDrawnWith) {
+    auto white = Texture::Solid(2, 2, 0xffffffff);
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawList list;
+        list.AddQuad(white, std::nullopt, {0, 0, 10, 10}, {}, Color{0, 1, 0, 1});
+        list.AddQuad(white, std::nullopt, {20, 0, 10, 10}, {}, Color{0, 0, 1, 1});
+        list.AddQuad(white, std::nullopt, {40, 0, 10, 10}, {}, Color{1, 1, 1, 0.5f});  // faded, not tinted
+        drawer->Draw(list, {1, 0, 0, 1});
+        EXPECT_EQ(Pixel(5, 5), std::tuple(0, 255, 0)) << frame;
+        EXPECT_EQ(Pixel(25, 5), std::tuple(0, 0, 255)) << frame;
+        auto [r, g, b] = Pixel(45, 5);
+        EXPECT_EQ(r, 255) << frame;
+        EXPECT_NEAR(g, 128, 2) << frame;
+        EXPECT_NEAR(b, 128, 2) << frame;
+    }
+}
+
 TEST_F(SoftwareDrawTest, TintsAndFadesOpaqueTexturesAndBlendsTrianglesAfterThem) {
     auto texture = Texture::Solid(10, 10, 0xffffffff);  // drawn unstretched
     DrawList list;
