@@ -19,6 +19,13 @@
 
 namespace TestSupport {
 
+// A board and the pieces put on it, kept so that a test can compare two boards built alike.
+struct Board {
+    std::shared_ptr<Cores::Models::IPlate> plate;
+    std::vector<std::shared_ptr<Cores::Models::IPlib>> plibs;
+    std::vector<std::shared_ptr<Cores::Models::ILand>> lands;
+};
+
 // The distinct groups of a layer, each at its first piece in position order.
 template <typename TGroup, typename TLayer> std::vector<std::shared_ptr<TGroup>> PlainGroupsOf(const TLayer& layer) {
     std::vector<std::shared_ptr<TGroup>> groups;

@@ -18,12 +18,6 @@ using namespace TestSupport;
 
 namespace {
 
-struct Board {
-    std::shared_ptr<IPlate> plate;
-    std::vector<std::shared_ptr<IPlib>> plibs;
-    std::vector<std::shared_ptr<ILand>> lands;
-};
-
 struct Shape {
     int minSide;
     int sideSpan;

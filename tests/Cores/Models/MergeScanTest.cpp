@@ -15,16 +15,6 @@
 using namespace Cores::Models;
 using namespace TestSupport;
 
-namespace {
-
-struct Board {
-    std::shared_ptr<IPlate> plate;
-    std::vector<std::shared_ptr<IPlib>> plibs;
-    std::vector<std::shared_ptr<ILand>> lands;
-};
-
-}  // namespace
-
 TEST(MergeScan, InsertsMergeAsPlainScansDo) {
     LogCapture quiet;
     std::mt19937 rng(4242);
