@@ -17,6 +17,14 @@
 namespace Platform {
 
 class GameObject;
+namespace Render {
+class Camera;
+class Renderer;
+class SpriteMask;
+}  // namespace Render
+namespace Ui {
+class Canvas;
+}  // namespace Ui
 
 class Component : public Object {
 public:
@@ -29,6 +37,13 @@ public:
     bool isActiveAndEnabled() const { return mEnableDelivered; }
 
     Object* Holder() override;
+
+    // What the engine's walks over every component look for each frame: a virtual call, where a
+    // dynamic_cast through wide class hierarchies costs a string comparison per base.
+    virtual Render::Renderer* AsRenderer() { return nullptr; }
+    virtual Render::Camera* AsCamera() { return nullptr; }
+    virtual Render::SpriteMask* AsSpriteMask() { return nullptr; }
+    virtual Ui::Canvas* AsCanvas() { return nullptr; }
 
 protected:
     Component() = default;

@@ -9,7 +9,7 @@ namespace Platform::Render {
 Camera* Camera::main() {
     Camera* found = nullptr;
     WalkActiveComponents([&](Component& component) {
-        if (auto* camera = dynamic_cast<Camera*>(&component); camera && !found) found = camera;
+        if (auto* camera = component.AsCamera(); camera && !found) found = camera;
     });
     return found;
 }

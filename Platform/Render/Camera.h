@@ -13,6 +13,8 @@ public:
     float orthographicSize = 5;
     Color backgroundColor{0.12f, 0.12f, 0.14f, 1};
 
+    Camera* AsCamera() override { return this; }
+
     // The first enabled camera in hierarchy order, or null.
     static Camera* main();
 

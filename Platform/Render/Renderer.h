@@ -16,6 +16,8 @@ public:
     // Clipped to the scene's sprite mask.
     bool masked = false;
 
+    Renderer* AsRenderer() override { return this; }
+
     // Appends the renderer's triangles; clip is the mask's when masked.
     virtual void Draw(const DrawContext& context, const std::optional<SDL_Rect>& clip) = 0;
 };

@@ -10,6 +10,8 @@ namespace Platform::Render {
 class SpriteMask : public Component {
 public:
     Float2 size{1, 1};
+
+    SpriteMask* AsSpriteMask() override { return this; }
 };
 
 }  // namespace Platform::Render

@@ -16,9 +16,9 @@ Color DrawWorld(DrawList& list, Int2 screen) {
     SpriteMask* mask = nullptr;
     std::vector<Renderer*> renderers;
     WalkActiveComponents([&](Component& component) {
-        if (auto* renderer = dynamic_cast<Renderer*>(&component)) renderers.push_back(renderer);
-        else if (auto* c = dynamic_cast<Camera*>(&component); c && !camera) camera = c;
-        else if (auto* m = dynamic_cast<SpriteMask*>(&component); m && !mask) mask = m;
+        if (auto* renderer = component.AsRenderer()) renderers.push_back(renderer);
+        else if (auto* c = component.AsCamera(); c && !camera) camera = c;
+        else if (auto* m = component.AsSpriteMask(); m && !mask) mask = m;
     });
     if (!camera) return {0, 0, 0, 1};
     std::stable_sort(renderers.begin(), renderers.end(),

@@ -10,6 +10,8 @@ namespace Platform::Ui {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+
+    Canvas* AsCanvas() override { return this; }
 };
 
 }  // namespace Platform::Ui

@@ -41,7 +41,7 @@ void Walk(GameObject& object, const ScreenRect& parent, float scale, float alpha
 std::vector<UiElement> LayoutCanvases(Int2 screen) {
     std::vector<Canvas*> canvases;
     Render::WalkActiveComponents([&](Component& component) {
-        if (auto* canvas = dynamic_cast<Canvas*>(&component); canvas && !HasCanvasAbove(canvas->gameObject())) {
+        if (auto* canvas = component.AsCanvas(); canvas && !HasCanvasAbove(canvas->gameObject())) {
             canvases.push_back(canvas);
         }
     });
