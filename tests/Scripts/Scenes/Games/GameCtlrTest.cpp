@@ -27,6 +27,7 @@
 #include "Platform/Ui/RectTransform.h"
 #include "tests/Scripts/GameScenesFixture.h"
 #include "tests/Support/Artefacts.h"
+#include "tests/Support/ScreenRects.h"
 
 namespace {
 
@@ -315,9 +316,7 @@ TEST_F(GameCtlrTest, TheBoardStaysClearOfTheBarsOnEveryScreenShape) {
         auto overlap = [&](const Platform::Component& element) {
             auto rect = element.gameObject().GetComponent<Platform::Ui::RectTransform>();
             if (!rect) return true;
-            const auto& area = rect->screenRect();
-            return area.min.x < board.max.x && board.min.x < area.max.x && area.min.y < board.max.y &&
-                   board.min.y < area.max.y;
+            return TestSupport::Overlap(rect->screenRect(), board);
         };
         EXPECT_FALSE(overlap(*Ctlr()->menuView.Get())) << screen << ": the board reaches into the menu bar";
         EXPECT_FALSE(overlap(*Ctlr()->titleT.Get())) << screen << ": the board reaches into the title";

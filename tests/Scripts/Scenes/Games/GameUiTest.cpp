@@ -22,6 +22,7 @@
 #include "tests/Support/Artefacts.h"
 #include "tests/Support/EngineFixture.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/ScreenRects.h"
 
 namespace {
 
@@ -173,9 +174,7 @@ TEST_F(GameUiTest, FitsPortraitAndLandscapeScreensWithTouchSizedButtons) {
                 for (std::size_t j = 0; j < i; ++j) {
                     // the dialog's buttons lie over the bar's, under the dim: compare within each group
                     if ((i >= 5) != (j >= 5)) continue;
-                    const auto& q = rects[j];
-                    bool apart = r.max.x <= q.min.x || q.max.x <= r.min.x || r.max.y <= q.min.y || q.max.y <= r.min.y;
-                    EXPECT_TRUE(apart) << i << " overlaps " << j;
+                    EXPECT_FALSE(TestSupport::Overlap(r, rects[j])) << i << " overlaps " << j;
                 }
             }
             auto shot = backend.Screenshot();

@@ -11,12 +11,14 @@
 #include "Scripts/Scenes/Workshops/Inspectors/PlibInspector.h"
 #include "tests/Scripts/Scenes/Workshops/WorkshopSceneFixture.h"
 #include "tests/Support/Artefacts.h"
+#include "tests/Support/ScreenRects.h"
 
 namespace {
 
 using Platform::Ui::ScreenRect;
 using Scenes::Workshops::Inspectors::LandInspector;
 using Scenes::Workshops::Inspectors::PlibInspector;
+using TestSupport::Inside;
 
 class WorkshopScreenshotTest : public TestSupport::WorkshopSceneFixture {
 protected:
@@ -54,11 +56,6 @@ protected:
         TileStroke({{4, 1}, {4, 2}});
     }
 };
-
-bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
-           inner.max.y <= outer.max.y;
-}
 
 TEST_F(WorkshopScreenshotTest, APaintedLevelSitsInsideTheBoardsRoomOnEveryWindowShape) {
     for (Int2 screen : {Int2{540, 960}, Int2{1080, 1920}, Int2{1280, 720}}) {

@@ -19,6 +19,7 @@
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
 #include "tests/Scripts/GameScenesFixture.h"
 #include "tests/Support/Artefacts.h"
+#include "tests/Support/ScreenRects.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ using Scenes::Workshops::Inspectors::LandInspector;
 using Scenes::Workshops::Inspectors::PlibInspector;
 using Scenes::Workshops::Models::EPlaceMode;
 using Scenes::Workshops::Models::EToolType;
+using TestSupport::Inside;
+using TestSupport::Overlap;
 
 class WorkshopUiTest : public TestSupport::GameScenesFixture {
 protected:
@@ -96,14 +99,6 @@ protected:
 
     Assets::Scenes::WorkshopUi ui;
 };
-
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
-           inner.max.y <= outer.max.y;
-}
 
 TEST_F(WorkshopUiTest, ControlsSitAtTheBottomApartFromEachOtherAndFromTheBoardsArea) {
     for (Int2 screen : {Int2{540, 960}, Int2{1080, 1920}, Int2{1280, 720}}) {
