@@ -56,11 +56,6 @@ public:
             content->Deglued(d, other.content);
             other.content->Deglued(-d, content);
         }
-        // The linked nodes in the order up, down, left, right.
-        template <typename F> void ForEachNeighbor(F&& visit) const {
-            for (OLNode* node : {up, down, left, right})
-                if (node) visit(*node);
-        }
 
         void GetNestingRecordables(const Recordables::NestingVisitor& visit) override { visit(content); }
         std::shared_ptr<Recordables::IRecordable> Backup() const override {
@@ -221,7 +216,6 @@ public:
     void Annex(IGraph* other) override {
         auto self = this->shared_from_this();
         auto keepOther = other->SharedGraph();
-        Typed(*other);
         auto* graph = dynamic_cast<Graph*>(other);
         if (!graph) throw TovikCores::Tools::InvalidCastError();
         auto nodes = graph->mNodes;

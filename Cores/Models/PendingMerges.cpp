@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "Cores/Collections/Graph.h"
+#include "TovikCores/Tools/Directions.h"
 
 namespace Cores::Models {
-
-namespace {
-constexpr Int2 kSides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-}  // namespace
 
 template <typename TPiece> std::uint32_t PendingGroups<TPiece>::Add(TPiece* piece, Int2 cell, EClass kind) {
     auto id = std::uint32_t(mPieces.size());
@@ -97,7 +94,7 @@ void PendingMerges::AddPlib(IPlib* plib) {
     auto kind = plib->IsActive() ? EClass::Awake : plib->IsSleep() ? EClass::Asleep : EClass::Neither;
     Int2 cell = plib->Pos();
     auto group = mPlibs.Add(plib, cell, kind);
-    for (Int2 d : kSides) {
+    for (Int2 d : TovikCores::Tools::Directions::Directions4) {
         auto other = mPlibs.GroupAt(cell + d);
         if (other == mPlibs.kNone || other == group || mPlibs.FruitOf(other) != mPlibs.FruitOf(group)) continue;
         if (kind != EClass::Neither && mPlibs.ClassOf(other) != EClass::Neither && plib->CanGlue(mPlibs.PieceAt(cell + d)))
@@ -122,7 +119,7 @@ void PendingMerges::AddPlib(IPlib* plib) {
 void PendingMerges::AddLand(ILand* land) {
     Int2 cell = land->Pos();
     auto group = mLands.Add(land, cell, PendingGroups<ILand>::EClass::Awake);
-    for (Int2 d : kSides) {
+    for (Int2 d : TovikCores::Tools::Directions::Directions4) {
         auto other = mLands.GroupAt(cell + d);
         if (other != mLands.kNone && other != group && mLands.FruitOf(other) == mLands.FruitOf(group))
             mLands.Touch(group, other);

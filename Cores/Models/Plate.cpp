@@ -172,13 +172,17 @@ Plate::InsertBatch::InsertBatch(IPlate& plate) : mPlate(dynamic_cast<Plate&>(pla
     auto empty = [](const auto& layer) {
         return std::none_of(layer.begin(), layer.end(), [](auto& piece) { return piece != nullptr; });
     };
-    if (!mPlate.mPending && empty(*mPlate.Plibs()) && empty(*mPlate.Lands()))
-        mPlate.mPending = std::make_unique<PendingMerges>(mPlate.Size());
+    mOpened = !mPlate.mPending && empty(*mPlate.Plibs()) && empty(*mPlate.Lands());
+    if (mOpened) mPlate.mPending = std::make_unique<PendingMerges>(mPlate.Size());
 }
 
-Plate::InsertBatch::~InsertBatch() { mPlate.mPending.reset(); }
+Plate::InsertBatch::~InsertBatch() {
+    if (mOpened) mPlate.mPending.reset();
+}
 
-void Plate::InsertBatch::Close() { mPlate.SettleMerges(); }
+void Plate::InsertBatch::Close() {
+    if (mOpened) mPlate.SettleMerges();
+}
 
 void Plate::SettleMerges() {
     if (auto pending = std::move(mPending)) pending->Settle();
@@ -239,7 +243,7 @@ void Plate::MergeCollages() {
     // A merge glues only members of its own group, so the groups may take it in any order; a group
     // of one Plib has no two members to glue.
     for (auto* collage : candidates.all)
-        if (collage->Count() > 1 && (collage->IsActive() || collage->IsSleep())) collage->Merge();
+        if (collage->Count() > 1 && TakesPart(*collage)) collage->Merge();
     Groups awake;
     Groups asleep;
     for (auto& collage : candidates.groups) {
@@ -280,28 +284,23 @@ void Plate::PairGroups() {
     for (auto& contour : ContoursOf(*Lands()))
         if (!contour->IsPaired()) contours.push_back(contour);
     if (contours.empty()) return;
-    std::vector<std::shared_ptr<ICollage>> candidates;
+    auto collages = CollagesOf(*Plibs());
     std::size_t members = 0;
-    for (auto& collage : CollagesOf(*Plibs())) {
-        members += collage->Count();
-        if (!collage->IsPaired()) candidates.push_back(collage);
-    }
+    for (auto& collage : collages) members += collage->Count();
     auto pieces = std::size_t(std::count_if(Plibs()->begin(), Plibs()->end(), [](auto& p) { return p != nullptr; }));
     // A group pairs only when it covers the land group's first cell. While every member stands on
     // its cell of the layer, the one group that can is that of the Plib on it.
     if (members == pieces) {
-        std::vector<const ICollage*> open;
-        for (auto& collage : candidates) open.push_back(collage.get());
-        std::sort(open.begin(), open.end());
         for (auto& contour : contours) {
             Int2 first = contour->At(0)->Pos();
             auto& plib = GetPlib(first.x, first.y);
-            if (!plib) continue;
-            auto it = std::lower_bound(open.begin(), open.end(), plib->Graph());
-            if (it != open.end() && *it == plib->Graph() && contour->CheckPaired(plib->Graph())) open.erase(it);
+            if (plib && !plib->Graph()->IsPaired()) contour->CheckPaired(plib->Graph());
         }
         return;
     }
+    std::vector<std::shared_ptr<ICollage>> candidates;
+    for (auto& collage : collages)
+        if (!collage->IsPaired()) candidates.push_back(collage);
     for (auto& contour : contours) {
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {
             if (contour->CheckPaired(it->get())) {

@@ -31,6 +31,7 @@ public:
 
     private:
         Plate& mPlate;
+        bool mOpened = false;  // a batch inside another leaves the outer one's merges to it
     };
 
     using FlingOperate = PlateFlingOperate;

@@ -58,12 +58,8 @@ public:
                plib.mGraph == mParts[PartOf(state)].graph;
     }
     void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
-        auto& plib = static_cast<Plib&>(object);
         auto& state = mStates[index];
-        plib.SetPos(state.pos);
-        plib.mState = StateOf(state);
-        plib.mGlues = state.glues;
-        plib.mGraph = mParts[PartOf(state)].graph;
+        static_cast<Plib&>(object).Apply({state.pos, StateOf(state), state.glues, mParts[PartOf(state)].graph});
     }
     Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
         auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
@@ -157,14 +153,11 @@ void Plib::EndFling() {
             slide->Direction = mFlingDirection;
             slide->Backup = Copy();
             Change(*this, *slide->Backup);
-            slide->Backup->SetPos(step.pos);
-            slide->Backup->mState = step.state;
-            slide->Backup->mGlues = step.glues;
-            slide->Backup->mGraph = step.graph;
+            slide->Backup->Apply(step);
             fling->SlideOperates.push_back(std::move(slide));
         }
         std::shared_ptr<StateMachines::IOperate> record = fling;
-        mSteps.clear();
+        mSteps.clear();  // the fling is over when its notice is heard
         mSubjectDelegate.NotifyObserver([&](PlibUpdater& updater) { updater.OnFlung(record); });
     }
     mSteps.clear();
@@ -190,10 +183,14 @@ void Plib::Slide() {
 void Plib::RollbackSlide() {
     RequireSlide();
     mSliding = false;
-    SetPos(mOpenStep.pos);
-    mState = mOpenStep.state;
-    mGlues = mOpenStep.glues;
-    mGraph = std::move(mOpenStep.graph);
+    Apply(std::move(mOpenStep));
+}
+
+void Plib::Apply(Step step) {
+    SetPos(step.pos);
+    mState = step.state;
+    mGlues = step.glues;
+    mGraph = std::move(step.graph);
 }
 
 void Plib::CommitSlide() {

@@ -90,6 +90,8 @@ private:
     Plib(const Plib& source);
     // A snapshot in one allocation with its reference count.
     std::shared_ptr<Plib> Copy() const { return std::make_shared<Plib>(Key{}, *this); }
+    // Takes the cell, state, glues and group of the step.
+    void Apply(Step step);
     void RequireFling() const;
     void RequireSlide() const;
 

@@ -6,12 +6,11 @@
 
 #include "Cores/Tools/CollageEx.h"
 #include "Cores/Tools/WareEx.h"
+#include "TovikCores/Tools/Directions.h"
 
 namespace Cores::Models {
 
 namespace {
-
-constexpr Int2 kSides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 
 template <typename F> void ForEachPlib(const ICollage& collage, F&& f) {
     for (std::size_t k = 0; k < collage.Count(); ++k) f(*collage.At(k));
@@ -289,7 +288,7 @@ void SwipeRun::WakeUp() {
         // Most neighbours are of the group itself, which wakes nothing unless it was asleep.
         const ICollage* own = isSleeping(a.get()) ? nullptr : a.get();
         ForEachPlib(*a, [&](IPlib& p) {
-            for (Int2 d : kSides) {
+            for (Int2 d : TovikCores::Tools::Directions::Directions4) {
                 auto* n = mPlibs.At(p.Pos() + d);
                 if (n && n->Graph() != own && n->Graph()->At(0)->Fruit() == fruit &&
                     isSleeping(n->Graph()) && p.CanGlue(n))

@@ -97,12 +97,13 @@ private:
     struct Node {
         int parent;
         Int2 move;
+        const std::string* key;  // in mSeen, whose keys stay in place
     };
 
     int Add(std::string key, int parent, Int2 move) {
         int index = int(mNodes.size());
-        mNodes.push_back({parent, move});
-        mSeen.emplace(std::move(key), index);
+        auto seen = mSeen.emplace(std::move(key), index).first;
+        mNodes.push_back({parent, move, &seen->first});
         mResult.states = mNodes.size();
         return index;
     }
@@ -134,7 +135,7 @@ private:
 
     // Tries the four swipes from the node's state; false when the search must stop.
     bool Expand(int node, std::vector<int>& next) {
-        std::string before = StateKey(*mPlate);
+        const std::string& before = *mNodes[std::size_t(node)].key;
         for (Int2 direction : TovikCores::Tools::Directions::Directions4) {
             mSpy.Clear();
             if (!mPlate->Swipe(direction)) {

@@ -13,12 +13,12 @@
 #include "Platform/Base/Debug.h"
 #include "Platform/Files/SafeName.h"
 #include "Platform/Files/TextFile.h"
+#include "Storages/Repositories/DataSources/StoryFileDataSource.h"
+#include "Storages/Repositories/Models/GameArchive.h"
 #include "Storages/Repositories/StoryRepository.h"
 #include "tools/solver/StorySolver.h"
 
 namespace {
-
-constexpr const char* EntryChapter = "main";
 
 int Usage() {
     std::fprintf(stderr, "usage: solve [--cap N] STORY/CHAPTER | FILE\n");
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         std::filesystem::path folder = std::filesystem::path(target).parent_path();
         chapter = std::filesystem::path(target).stem().string();
         load = [folder](const std::string& name) -> std::optional<std::string> {
-            std::filesystem::path path = folder / (name + ".txt");
+            std::filesystem::path path = folder / (name + std::string(Storages::Repositories::DataSources::StoryFileDataSource::ChapterExtension));
             std::error_code missing;
             if (!Platform::Files::IsSinglePathComponent(name) || !std::filesystem::is_regular_file(path, missing))
                 return std::nullopt;
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     Platform::Debug::SetEchoToStderr(false);  // every swipe logs a line
     std::vector<Solver::ChapterResult> results;
     try {
-        results = Solver::StorySolver::Solve(load, chapter, chapter != EntryChapter, cap);
+        results = Solver::StorySolver::Solve(load, chapter, chapter != Storages::Repositories::Models::GameArchive::Default().chapterRoute.front(), cap);
     } catch (const std::exception& e) {  // a chapter that cannot be read
         std::fprintf(stderr, "solve: %s\n", e.what());
         return 1;
