@@ -26,14 +26,7 @@
 
 namespace {
 
-template <typename T> std::shared_ptr<T> Find() {
-    std::shared_ptr<T> found;
-    Platform::Render::WalkActiveComponents([&](Platform::Component& component) {
-        if (auto* typed = dynamic_cast<T*>(&component); typed && !found)
-            found = std::static_pointer_cast<T>(typed->shared_from_this());
-    });
-    return found;
-}
+using Platform::Render::FindActive;
 
 bool Uncovered() {
     auto transition = TovikTransitions::BaseTransition::Instance();
@@ -46,15 +39,20 @@ void BM_ProcessStartToPlayedBoard(benchmark::State& state) {
     auto home = std::filesystem::temp_directory_path() / ("tovik-bench-board-" + std::to_string(::getpid()));
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
     Platform::Debug::SetEchoToStderr(false);
+    Player::PlayerOptions options;
+    options.frames = 3000;  // a board that never shows ends the run
     for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(home);  // each start is a first start
+        state.ResumeTiming();
         Platform::Backends::Sdl::SdlBackend backend("Plibs");
         bool clicked = false;
         int frames = 0;
         double clickedAt = 0;
-        Player::Run(backend, {}, [&](int frame) {
+        Player::Run(backend, options, [&](int frame) {
             frames = frame;
             if (!clicked && Uncovered()) {
-                if (auto menu = Find<Scenes::Mains::MainCtlr>()) {
+                if (auto menu = FindActive<Scenes::Mains::MainCtlr>()) {
                     auto rect = menu->startBtn->gameObject().GetComponent<Platform::Ui::RectTransform>();
                     Float2 centre = (rect->screenRect().min + rect->screenRect().max) * 0.5f;
                     Platform::Backends::Sdl::PushMouseMotion(backend.window(), centre);
@@ -64,7 +62,7 @@ void BM_ProcessStartToPlayedBoard(benchmark::State& state) {
                     clickedAt = Platform::Time::time();
                 }
             }
-            auto plibs = Find<Scenes::Games::Collections::PlibsView>();
+            auto plibs = FindActive<Scenes::Games::Collections::PlibsView>();
             bool shown = plibs && plibs->Data() && !plibs->gameObject().children().empty();
             if (shown) {
                 state.counters["menu_uncovered_s"] = clickedAt;

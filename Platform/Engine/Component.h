@@ -22,6 +22,9 @@ class Camera;
 class Renderer;
 class SpriteMask;
 }  // namespace Render
+namespace Physics {
+class BoxCollider2D;
+}  // namespace Physics
 namespace Ui {
 class Canvas;
 }  // namespace Ui
@@ -38,12 +41,14 @@ public:
 
     Object* Holder() override;
 
-    // What the engine's walks over every component look for each frame: a virtual call, where a
-    // dynamic_cast through wide class hierarchies costs a string comparison per base.
+    // What the engine's walks over every component look for (each frame, each pointer event): a
+    // virtual call, where a dynamic_cast through wide class hierarchies costs a string comparison
+    // per base.
     virtual Render::Renderer* AsRenderer() { return nullptr; }
     virtual Render::Camera* AsCamera() { return nullptr; }
     virtual Render::SpriteMask* AsSpriteMask() { return nullptr; }
     virtual Ui::Canvas* AsCanvas() { return nullptr; }
+    virtual Physics::BoxCollider2D* AsBoxCollider2D() { return nullptr; }
 
 protected:
     Component() = default;

@@ -25,11 +25,12 @@ public:
     static void Frame();
     // Destroys every object (persistent ones too), completes or cancels every waiting task and
     // tween, frees everything and then runs the shutdown resets, so the next Start begins as a
-    // fresh process would. Registered scenes and templates stay registered.
+    // fresh process would. Registered templates stay registered.
     static void Shutdown();
-    // Process-wide state kept outside the engine (the scene stack, the app-state manager) returns
-    // to its first state with this. Register from a static initialiser in the file that holds the
-    // state (it returns true to initialise a flag): whenever the state is linked in, so is its reset.
+    // Process-wide state kept outside the engine (the registered scenes, the scene stack, the
+    // app-state manager) returns to its first state with this. Register from a static initialiser
+    // in the file that holds the state (it returns true to initialise a flag): whenever the state
+    // is linked in, so is its reset.
     static bool AddShutdownReset(std::function<void()> reset);
 
     using InputListener = std::function<void(const InputEvent&)>;

@@ -13,6 +13,8 @@ public:
     Float2 offset;
 
     bool Contains(Float2 world) const;
+
+    BoxCollider2D* AsBoxCollider2D() override { return this; }
 };
 
 }  // namespace Platform::Physics

@@ -29,28 +29,20 @@ public:
     // Unique among the versions of all materials of the run.
     std::uint64_t version() const { return mVersion; }
 
-    void SetFloat(int id, float value) {
-        mFloats[id] = value;
-        Touch();
-    }
+    // A setter that leaves the value as it was changes no version.
+    void SetFloat(int id, float value) { Assign(mFloats, id, value); }
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
     // 0 when the property was never set.
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
 
-    void SetColor(int id, Color value) {
-        mColors[id] = value;
-        Touch();
-    }
+    void SetColor(int id, Color value) { Assign(mColors, id, value); }
     void SetColor(std::string_view name, Color value) { SetColor(PropertyToID(name), value); }
     // fallback when the property was never set.
     Color GetColor(int id, Color fallback = {}) const;
     Color GetColor(std::string_view name, Color fallback = {}) const { return GetColor(PropertyToID(name), fallback); }
 
-    void SetTexture(int id, std::shared_ptr<Texture> value) {
-        mTextures[id] = std::move(value);
-        Touch();
-    }
+    void SetTexture(int id, std::shared_ptr<Texture> value) { Assign(mTextures, id, std::move(value)); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
         SetTexture(PropertyToID(name), std::move(value));
     }
@@ -61,6 +53,12 @@ public:
 private:
     static std::uint64_t NextVersion();
     void Touch() { mVersion = NextVersion(); }
+    template <typename TMap, typename TValue> void Assign(TMap& map, int id, TValue value) {
+        auto [it, added] = map.try_emplace(id, value);
+        if (!added && it->second == value) return;
+        it->second = std::move(value);
+        Touch();
+    }
 
     std::unordered_map<int, float> mFloats;
     std::unordered_map<int, Color> mColors;

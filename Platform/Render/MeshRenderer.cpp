@@ -54,15 +54,14 @@ void MeshRenderer::Draw(const DrawContext& context, const std::optional<SDL_Rect
         context.list().AddQuad(material->GetTexture(MainTex), clip, rect, {}, material->GetColor(ColorId, {1, 1, 1, 1}));
         return;
     }
-    if (!mImage || mBakedMaterial != material.get() || mBakedVersion != material->version() ||
-        mBakedShader != material->shader || mBakedPixels != pixels)
+    // a mesh that failed to draw is tried again only once something it is drawn from changes
+    if (mBakedVersion != material->version() || mBakedShader != material->shader || mBakedPixels != pixels)
         Bake(*shader, pixels);
     if (mImage) context.list().AddQuad(mImage, clip, rect, {}, {1, 1, 1, 1});
 }
 
 void MeshRenderer::Bake(const Shader& shader, Int2 pixels) {
     mImage.reset();
-    mBakedMaterial = material.get();
     mBakedVersion = material->version();
     mBakedShader = material->shader;
     mBakedPixels = pixels;

@@ -27,7 +27,6 @@ private:
     void Bake(const Shader& shader, Int2 pixels);
 
     // What the image was drawn from.
-    const Material* mBakedMaterial = nullptr;
     std::uint64_t mBakedVersion = 0;
     std::string mBakedShader;
     Int2 mBakedPixels;

@@ -60,7 +60,7 @@ GameObject* WorldHit(Float2 point) {
     GameObject* best = nullptr;
     int bestOrder = 0;
     Render::WalkActiveComponents([&](Component& component) {
-        auto* collider = dynamic_cast<Physics::BoxCollider2D*>(&component);
+        auto* collider = component.AsBoxCollider2D();
         if (!collider || !collider->Contains(world)) return;
         GameObject& object = collider->gameObject();
         auto renderer = object.GetComponent<Render::SpriteRenderer>();

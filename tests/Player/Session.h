@@ -61,14 +61,7 @@ public:
     void AllowError(std::string text);
 
     // The first live component of type T in the active scene objects, or none.
-    template <typename T> static std::shared_ptr<T> Find() {
-        std::shared_ptr<T> found;
-        Platform::Render::WalkActiveComponents([&](Platform::Component& component) {
-            if (auto* typed = dynamic_cast<T*>(&component); typed && !found)
-                found = std::static_pointer_cast<T>(typed->shared_from_this());
-        });
-        return found;
-    }
+    template <typename T> static std::shared_ptr<T> Find() { return Platform::Render::FindActive<T>(); }
     // The centre of a UI element's screen rectangle; throws (failing the step) for another object.
     static Float2 CentreOf(const Platform::Component& element);
 
