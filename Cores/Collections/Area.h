@@ -192,7 +192,7 @@ private:
                 mPieces.pop_back();
                 mFirstHeld.pop_back();
             }
-            std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+            mSnapshots.DropFrom(index);
         }
         bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
             auto& area = static_cast<Area&>(object);
@@ -211,16 +211,15 @@ private:
                 if (area.mItems[i] != mPieces[mMirror[i]]) area.mItems[i] = mPieces[mMirror[i]];
         }
         Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-            auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
-                                       [](auto& made, std::uint32_t i) { return made.first < i; });
-            if (it != mSnapshots.end() && it->first == index) return it->second.get();
-            auto snapshot = owner.Backup();
-            auto& area = static_cast<Area&>(*snapshot->AsRecordableObject());
-            owner.Change(owner, area);
-            std::uint32_t at = mAt;
-            Restore(index, area);
-            MoveTo(at);
-            return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+            return mSnapshots.Get(index, [&] {
+                auto snapshot = owner.Backup();
+                auto& area = static_cast<Area&>(*snapshot->AsRecordableObject());
+                owner.Change(owner, area);
+                std::uint32_t at = mAt;
+                Restore(index, area);
+                MoveTo(at);
+                return snapshot;
+            });
         }
 
     private:
@@ -282,7 +281,7 @@ private:
         std::vector<std::uint32_t> mMirror;  // the cells of state mAt
         Int2 mMirrorSize;
         std::uint32_t mAt = 0;
-        std::vector<std::pair<std::uint32_t, std::shared_ptr<Recordables::IRecordable>>> mSnapshots;  // made, by index
+        Recordables::SnapshotCache<Recordables::IRecordable> mSnapshots;
     };
 
     static inline const std::shared_ptr<T> sNone{};

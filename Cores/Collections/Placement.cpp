@@ -12,18 +12,17 @@ public:
     }
     void Truncate(std::uint32_t index) override {
         mCells.resize(index);
-        std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+        mSnapshots.DropFrom(index);
     }
     bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override { return Of(object).mPos == mCells[index]; }
     void Restore(std::uint32_t index, Recordables::RecordableObject& object) override { Of(object).mPos = mCells[index]; }
     Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-        auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
-                                   [](auto& made, std::uint32_t i) { return made.first < i; });
-        if (it != mSnapshots.end() && it->first == index) return it->second.get();
-        auto snapshot = owner.Backup();
-        owner.Change(owner, *snapshot);
-        Restore(index, *snapshot->AsRecordableObject());
-        return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+        return mSnapshots.Get(index, [&] {
+            auto snapshot = owner.Backup();
+            owner.Change(owner, *snapshot);
+            Restore(index, *snapshot->AsRecordableObject());
+            return snapshot;
+        });
     }
 
 private:
@@ -31,7 +30,7 @@ private:
     static Placement& Of(Recordables::RecordableObject& object) { return static_cast<Placement&>(object); }
 
     std::vector<Int2> mCells;
-    std::vector<std::pair<std::uint32_t, std::shared_ptr<Recordables::IRecordable>>> mSnapshots;  // made, by index
+    Recordables::SnapshotCache<Recordables::IRecordable> mSnapshots;
 };
 
 std::unique_ptr<Recordables::RecordStore> Placement::MakeCellStore() { return std::make_unique<CellStore>(); }

@@ -49,7 +49,7 @@ public:
     void Truncate(std::uint32_t index) override {
         mStates.resize(index);
         mParts.resize(index ? PartOf(mStates.back()) + 1 : 0);
-        std::erase_if(mSnapshots, [&](auto& made) { return made.first >= index; });
+        mSnapshots.DropFrom(index);
     }
     bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
         auto& plib = static_cast<Plib&>(object);
@@ -62,15 +62,14 @@ public:
         static_cast<Plib&>(object).Apply({state.pos, StateOf(state), state.glues, mParts[PartOf(state)].graph});
     }
     Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-        auto it = std::lower_bound(mSnapshots.begin(), mSnapshots.end(), index,
-                                   [](auto& made, std::uint32_t i) { return made.first < i; });
-        if (it != mSnapshots.end() && it->first == index) return it->second.get();
-        auto& plib = static_cast<Plib&>(owner);
-        auto snapshot = plib.Copy();
-        plib.Change(plib, *snapshot);
-        snapshot->SetArea(mParts[PartOf(mStates[index])].area);
-        Restore(index, *snapshot);
-        return mSnapshots.insert(it, {index, std::move(snapshot)})->second.get();
+        return mSnapshots.Get(index, [&] {
+            auto& plib = static_cast<Plib&>(owner);
+            auto snapshot = plib.Copy();
+            plib.Change(plib, *snapshot);
+            snapshot->SetArea(mParts[PartOf(mStates[index])].area);
+            Restore(index, *snapshot);
+            return snapshot;
+        });
     }
 
 private:
@@ -88,7 +87,7 @@ private:
 
     std::vector<State> mStates;
     std::vector<Part> mParts;
-    std::vector<std::pair<std::uint32_t, std::shared_ptr<Plib>>> mSnapshots;  // those made, by index
+    Recordables::SnapshotCache<Plib> mSnapshots;
 };
 
 std::unique_ptr<Recordables::RecordStore> Plib::MakeStore() { return std::make_unique<Store>(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every recordable model object.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,25 @@ public:
     virtual void Restore(std::uint32_t index, RecordableObject& object) = 0;
     // The snapshot of state index; owner is the object whose history this is.
     virtual IRecordable* Snapshot(std::uint32_t index, RecordableObject& owner) = 0;
+};
+
+// The snapshots a store has made, by the index of their state.
+template <typename TSnapshot> class SnapshotCache {
+public:
+    // The snapshot of state index, made by make() the first time it is asked for.
+    template <typename TMake> TSnapshot* Get(std::uint32_t index, TMake&& make) {
+        auto it = std::lower_bound(mMade.begin(), mMade.end(), index,
+                                   [](auto& made, std::uint32_t i) { return made.first < i; });
+        if (it != mMade.end() && it->first == index) return it->second.get();
+        return mMade.insert(it, {index, make()})->second.get();
+    }
+    // Forgets the snapshots of every state from index on.
+    void DropFrom(std::uint32_t index) {
+        std::erase_if(mMade, [&](auto& made) { return made.first >= index; });
+    }
+
+private:
+    std::vector<std::pair<std::uint32_t, std::shared_ptr<TSnapshot>>> mMade;
 };
 
 // The turns of one object and the states they name. The object owns it; its snapshots share it.
