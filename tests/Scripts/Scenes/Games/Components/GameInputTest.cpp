@@ -73,7 +73,7 @@ protected:
         }
     }
     // Counts steps afresh from the next frame on.
-    void Restart() {
+    void CountAfresh() {
         recorder->calls.clear();
         mBase = Platform::Time::physicsStepCount();
     }
@@ -135,7 +135,7 @@ TEST_F(GameInputTest, KeySwipesComeAtOnceAndRepeatAtThePhysicsStepsOfTheirInstan
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Restart();
+        CountAfresh();
         Run(35, c.events);
         EXPECT_EQ(recorder->calls, c.calls);
         for (const char* key : {"w", "a", "s", "d", "leftarrow"}) backend.Inject(Key(key, false));
@@ -199,7 +199,7 @@ TEST_F(GameInputTest, CommandKeysAndReturn) {
                           {"escape", "Return @0", true}, {"b", "Return @0", true},   {"backspace", "Return @0", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        Restart();
+        CountAfresh();
         std::size_t returns = StepsOf("[GameInput.OnReturn] Return").size();
         Run(20, {{0, {Key(c.key, true)}}, {10, {Key(c.key, false)}}});
         EXPECT_EQ(recorder->calls, (std::vector<std::string>{c.call})) << "once per press, never repeated";
@@ -245,7 +245,7 @@ TEST_F(GameInputTest, ADragSwipesOncePerPressBeyondATenthOfTheOrthographicSize) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Restart();
+        CountAfresh();
         Run(30, c.events);
         EXPECT_EQ(recorder->calls, c.calls);
     }
