@@ -12,11 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include "Assets/Scenes/Board.h"
+#include "Assets/Scenes/Persistent.h"
 #include "Assets/Scenes/Scenes.h"
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
-#include "Platform/Audio/AudioSource.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
@@ -24,7 +24,6 @@
 #include "Platform/Render/DrawListRenderer.h"
 #include "Platform/Sql/Connection.h"
 #include "Platform/Tweens/Tween.h"
-#include "Scripts/Audios/AudioManager.h"
 #include "Scripts/Scenes/Games/Collections/PlateView.h"
 #include "Scripts/Scenes/Games/Collections/PlibsView.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
@@ -72,8 +71,7 @@ struct Session {
         Storages::Repositories::Databases::DatabaseClient::Init(
             std::make_shared<Platform::Sql::Connection>(std::string(Platform::Sql::Connection::InMemory)));
         Assets::Scenes::RegisterScenes();
-        auto sound = GameObject::Create("AudioManager");
-        sound->AddComponent<Audios::AudioManager>()->playableAs = sound->AddComponent<Platform::Audio::AudioSource>();
+        Assets::Scenes::AddAudioManager();
         auto camera = GameObject::Create("Main Camera")->AddComponent<Platform::Render::Camera>();
         view = Assets::Scenes::AddPlateView(nullptr, *camera);
         Platform::Engine::Frame();

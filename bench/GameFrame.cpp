@@ -74,8 +74,12 @@ void BM_GameSceneSlidingFrame(benchmark::State& state) {
     App::Instance()->SetGameArchive({"bench", {"board"}});
     App::Instance()->PassStory = Storages::Repositories::StoryRepository::LoadStory("bench");
     Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
-    for (int frame = 0; frame < 600 && !(Ctlr() && Ctlr()->Idle()); ++frame) Platform::Engine::Frame();
-    if (!Ctlr()) state.SkipWithError("The game scene did not open.");
+    std::shared_ptr<Scenes::Games::GameCtlr> ctlr;
+    for (int frame = 0; frame < 600 && !(ctlr && ctlr->Idle()); ++frame) {
+        Platform::Engine::Frame();
+        if (!ctlr) ctlr = Ctlr();
+    }
+    if (!ctlr) state.SkipWithError("The game scene did not open.");
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen.x, Screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -84,7 +88,7 @@ void BM_GameSceneSlidingFrame(benchmark::State& state) {
         bool right = true;
         int swipes = 0;
         for (auto _ : state) {
-            if (auto ctlr = Ctlr(); ctlr && ctlr->Idle()) {
+            if (ctlr && ctlr->Idle()) {
                 const char* key = right ? "d" : "a";
                 backend.Inject({Platform::InputEvent::EType::KeyDown, key, false, {}, -1});
                 backend.Inject({Platform::InputEvent::EType::KeyUp, key, false, {}, -1});
@@ -98,6 +102,7 @@ void BM_GameSceneSlidingFrame(benchmark::State& state) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+    ctlr.reset();
     Platform::Engine::Shutdown();
     std::filesystem::remove_all(folder);
 }

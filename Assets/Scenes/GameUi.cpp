@@ -19,11 +19,6 @@ using ::Scenes::Games::Components::MenuDialog;
 
 namespace {
 
-constexpr Float2 Top{0.5f, 1};
-constexpr Float2 Bottom{0.5f, 0};
-constexpr Float2 TopRight{1, 1};
-constexpr Float2 Centre{0.5f, 0.5f};
-
 // Touch targets: 160 canvas units, about 53 dp on a 1080 x 1920 phone.
 constexpr float ButtonSide = 160;
 constexpr float IconSide = 104;

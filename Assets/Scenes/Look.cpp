@@ -77,14 +77,14 @@ std::shared_ptr<Platform::Ui::Image> AddBoldLabel(GameObject& parent, std::strin
         sprite = std::make_shared<Platform::Render::Sprite>(texture, SDL_Rect{0, 0, texture->width(), texture->height()});
         width = height * static_cast<float>(texture->width()) / static_cast<float>(texture->height());
     }
-    auto image = AddImage(parent, std::move(name), std::move(sprite), color, {0.5f, 0.5f}, offset, {width, height});
+    auto image = AddImage(parent, std::move(name), std::move(sprite), color, Centre, offset, {width, height});
     image->raycastTarget = false;
     return image;
 }
 
 std::shared_ptr<Platform::Ui::Button> AddButton(GameObject& parent, std::string name, std::string_view label,
                                                 Color color, Float2 offset, Float2 size, float labelHeight) {
-    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, {0.5f, 0.5f}, offset, size);
+    auto image = AddImage(parent, std::move(name), LoadSprite("Ui/Button", 30), color, Centre, offset, size);
     image->type = Platform::Ui::Image::EType::Sliced;
     AddBoldLabel(image->gameObject(), "Label", label, labelHeight, Palette::White, {0, 4});
     return image->gameObject().AddComponent<Platform::Ui::Button>();

@@ -20,6 +20,12 @@ namespace Assets::Scenes {
 // Canvas units: the UI is laid out on a 1080 x 1920 portrait reference.
 constexpr Float2 ReferenceResolution{1080, 1920};
 
+// Anchor points on a parent rectangle (x from the left, y from the bottom).
+constexpr Float2 Centre{0.5f, 0.5f};
+constexpr Float2 Top{0.5f, 1};
+constexpr Float2 Bottom{0.5f, 0};
+constexpr Float2 TopRight{1, 1};
+
 namespace Palette {
 constexpr Color Cream{1.0f, 0.965f, 0.914f, 1};        // the background's top
 constexpr Color Ink{0.239f, 0.212f, 0.294f, 1};        // titles

@@ -118,13 +118,13 @@ void AddTransition() {
     simple->initMask = true;
 }
 
+}  // namespace
+
 void AddAudioManager() {
     auto object = GameObject::Create("AudioManager");
     auto manager = object->AddComponent<Audios::AudioManager>();
     manager->playableAs = object->AddComponent<Platform::Audio::AudioSource>();
 }
-
-}  // namespace
 
 void AddPersistentObjects() {
     AddApp();

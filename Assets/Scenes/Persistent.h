@@ -6,6 +6,8 @@
 namespace Assets::Scenes {
 
 void AddPersistentObjects();
+// The sound player alone: the object "AudioManager" with its audio source.
+void AddAudioManager();
 // Registers the transition mask's shader "TransitionMask".
 void RegisterTransitionShader();
 

@@ -58,13 +58,11 @@ std::shared_ptr<SpriteRenderer> AddSprite(GameObject& object, std::shared_ptr<Sp
     return renderer;
 }
 
-std::shared_ptr<Sprite> Sheet(const std::string& name) { return LoadSprite(name); }
-
 // The 47 looks of a joining atlas, and the rules that pick them; `alone` is the default.
 RuleSprite JoinRules(const std::string& atlasName, std::shared_ptr<Sprite> alone) {
     RuleSprite rules;
     rules.defaultSprite = std::move(alone);
-    auto atlas = Sheet(atlasName);
+    auto atlas = LoadSprite(atlasName);
     if (!atlas) return rules;
     auto keys = JoinTileKeys();
     for (int i = 0; i < JoinTileCount; ++i) {
@@ -83,7 +81,7 @@ RuleSprite JoinRules(const std::string& atlasName, std::shared_ptr<Sprite> alone
 }
 
 const RuleSprite& BlockRules() {
-    static const RuleSprite sRules = JoinRules("Grounds/BlockTiles", Sheet("Grounds/Block"));
+    static const RuleSprite sRules = JoinRules("Grounds/BlockTiles", LoadSprite("Grounds/Block"));
     return sRules;
 }
 
@@ -93,16 +91,63 @@ const RuleSprite& LandRules() {
     return sRules;
 }
 
+// The templates below are built for every view made; what the views only read is made once and shared.
+
 std::shared_ptr<Material> TextureMaterial(const std::string& sprite) {
     auto material = std::make_shared<Material>();
-    if (auto loaded = Sheet(sprite)) material->SetTexture("_MainTex", loaded->texture());
+    if (auto loaded = LoadSprite(sprite)) material->SetTexture("_MainTex", loaded->texture());
     return material;
+}
+
+// The land marks, one per fruit.
+const std::vector<std::shared_ptr<Sprite>>& LandBodies() {
+    static const std::vector<std::shared_ptr<Sprite>> sBodies = [] {
+        std::vector<std::shared_ptr<Sprite>> bodies;
+        for (int fruit = 0; fruit < Fruits; ++fruit) bodies.push_back(LoadSprite("Lands/Mark" + std::to_string(fruit)));
+        return bodies;
+    }();
+    return sBodies;
+}
+
+// A teleport view only swaps between its two materials.
+const std::shared_ptr<Material>& TeleportUndoneMaterial() {
+    static const std::shared_ptr<Material> sMaterial = TextureMaterial("Props/Teleport");
+    return sMaterial;
+}
+const std::shared_ptr<Material>& TeleportCompletedMaterial() {
+    static const std::shared_ptr<Material> sMaterial = TextureMaterial("Props/TeleportCompleted");
+    return sMaterial;
+}
+
+// Every Plib view draws with a copy of its own of this material.
+const std::shared_ptr<Material>& PlibBodyMaterial() {
+    static const std::shared_ptr<Material> sMaterial = [] {
+        auto material = std::make_shared<Material>();
+        material->shader = "Plibs/Body";
+        return material;
+    }();
+    return sMaterial;
+}
+
+const std::vector<PlibStyle>& PlibStyles() {
+    static const std::vector<PlibStyle> sStyles = [] {
+        std::vector<PlibStyle> styles;
+        auto paired = LoadSound("Paired");
+        for (int fruit = 0; fruit < Fruits; ++fruit) {
+            std::string name = "Plibs/Plib" + std::to_string(fruit);
+            auto sleep = LoadSprite(name + "Sleep"), active = LoadSprite(name + "Active");
+            styles.push_back({sleep ? sleep->texture() : nullptr, active ? active->texture() : nullptr,
+                              PairedColor(FruitColors[std::size_t(fruit)]), paired});
+        }
+        return styles;
+    }();
+    return sStyles;
 }
 
 void BuildFloor(GameObject& root) {
     auto view = root.AddComponent<FloorView>();
-    view->typeSprites = {Sheet("Grounds/Floor"), Sheet("Grounds/FloorHSlip"), Sheet("Grounds/FloorVSlip"),
-                         Sheet("Grounds/FloorSlip")};
+    view->typeSprites = {LoadSprite("Grounds/Floor"), LoadSprite("Grounds/FloorHSlip"), LoadSprite("Grounds/FloorVSlip"),
+                         LoadSprite("Grounds/FloorSlip")};
     view->sr = AddSprite(root, view->typeSprites[0], {1, 1}, BoardOrder::Floor);
 }
 
@@ -113,19 +158,19 @@ void BuildBlock(GameObject& root) {
 }
 
 void BuildCountdownBlock(GameObject& root) {
-    AddSprite(root, Sheet("Grounds/CountdownBlock"), {1, 1}, BoardOrder::Block);
+    AddSprite(root, LoadSprite("Grounds/CountdownBlock"), {1, 1}, BoardOrder::Block);
     root.AddComponent<CountdownBlockView>();
 }
 
 void BuildBlade(GameObject& root) {
     auto view = root.AddComponent<BladeView>();
-    view->bladeHS = Sheet("Knives/BladeH");
-    view->bladeVS = Sheet("Knives/BladeV");
+    view->bladeHS = LoadSprite("Knives/BladeH");
+    view->bladeVS = LoadSprite("Knives/BladeV");
     view->sr = AddSprite(root, view->bladeHS, {1, 1}, BoardOrder::Knife);
 }
 
 void BuildNeedle(GameObject& root) {
-    AddSprite(root, Sheet("Knives/Needle"), {0.42f, 0.42f}, BoardOrder::Knife);
+    AddSprite(root, LoadSprite("Knives/Needle"), {0.42f, 0.42f}, BoardOrder::Knife);
     root.AddComponent<NeedleView>();
 }
 
@@ -134,20 +179,20 @@ void BuildLand(GameObject& root) {
     view->shapeSprites = LandRules();
     view->shapeColors.assign(FruitColors.begin(), FruitColors.end());
     view->shapeSr = AddSprite(root, view->shapeSprites.defaultSprite, {1, 1}, BoardOrder::Land);
-    for (int fruit = 0; fruit < Fruits; ++fruit) view->bodies.push_back(Sheet("Lands/Mark" + std::to_string(fruit)));
+    view->bodies = LandBodies();
     constexpr float MarkSize = 56 / TilePixels;  // the mark sprites' square, in cells
     view->bodySr = AddSprite(root, view->bodies[0], {MarkSize, MarkSize}, BoardOrder::LandMark);
 }
 
 void BuildExit(GameObject& root) {
-    AddSprite(root, Sheet("Props/Exit"), {1, 1}, BoardOrder::Prop);
+    AddSprite(root, LoadSprite("Props/Exit"), {1, 1}, BoardOrder::Prop);
     root.AddComponent<ExitView>();
 }
 
 void BuildTeleport(GameObject& root) {
     auto view = root.AddComponent<TeleportView>();
-    view->undoneMat = TextureMaterial("Props/Teleport");
-    view->completedMat = TextureMaterial("Props/TeleportCompleted");
+    view->undoneMat = TeleportUndoneMaterial();
+    view->completedMat = TeleportCompletedMaterial();
     view->undoneTextColor = {1, 1, 1, 1};
     view->completeTextColor = {0.42f, 0.30f, 0.05f, 1};
     auto renderer = root.AddComponent<MeshRenderer>();
@@ -170,14 +215,8 @@ void BuildPlib(GameObject& root) {
     body->sortingOrder = BoardOrder::Plib;
     body->masked = true;
     view->bodyMr = body;
-    view->bodyMatPfb = std::make_shared<Material>();
-    view->bodyMatPfb->shader = "Plibs/Body";
-    for (int fruit = 0; fruit < Fruits; ++fruit) {
-        std::string name = "Plibs/Plib" + std::to_string(fruit);
-        auto sleep = Sheet(name + "Sleep"), active = Sheet(name + "Active");
-        view->plibStyles.push_back({sleep ? sleep->texture() : nullptr, active ? active->texture() : nullptr,
-                                    PairedColor(FruitColors[std::size_t(fruit)]), LoadSound("Paired")});
-    }
+    view->bodyMatPfb = PlibBodyMaterial();
+    view->plibStyles = PlibStyles();
     view->sleepColor = {0.66f, 0.68f, 0.72f, 1};
     view->activeColor = {0.36f, 0.33f, 0.42f, 1};
     view->tearAc = LoadSound("Tear");

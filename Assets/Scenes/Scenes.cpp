@@ -21,8 +21,6 @@ using Platform::GameObject;
 
 namespace {
 
-constexpr Float2 Centre{0.5f, 0.5f};
-
 void BuildSplash() {
     AddPersistentObjects();
     AddCamera();

@@ -5,10 +5,10 @@ namespace Assets::Scenes::Workshop {
 std::shared_ptr<Platform::Ui::Toggle> AddRingedToggle(Platform::GameObject& parent, std::string name,
                                                       std::shared_ptr<Platform::Render::Sprite> sprite, Float2 offset,
                                                       float size) {
-    auto image = AddImage(parent, std::move(name), std::move(sprite), Scenes::Palette::White, {0.5f, 0.5f}, offset,
+    auto image = AddImage(parent, std::move(name), std::move(sprite), Scenes::Palette::White, Centre, offset,
                           {size, size});
     auto ring = AddImage(image->gameObject(), "Selected", LoadSprite("Workshops/Selected", 32), Palette::Selection,
-                         {0.5f, 0.5f}, {}, {size + 20, size + 20});
+                         Centre, {}, {size + 20, size + 20});
     ring->type = Platform::Ui::Image::EType::Sliced;
     ring->raycastTarget = false;
     auto toggle = image->gameObject().AddComponent<Platform::Ui::Toggle>();

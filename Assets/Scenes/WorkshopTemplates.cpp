@@ -35,7 +35,7 @@ void BuildIndicator(GameObject& root) {
 // The panel's card, filling the inspector parent.
 void AddCard(GameObject& root) {
     root.AddComponent<Platform::Ui::RectTransform>()->Stretch();
-    auto card = AddImage(root, "Card", LoadSprite("Ui/Panel", 30), Palette::White, {0.5f, 0.5f}, {},
+    auto card = AddImage(root, "Card", LoadSprite("Ui/Panel", 30), Palette::White, Centre, {},
                          {Workshop::RowWidth, Workshop::InspectorHeight});
     card->type = Platform::Ui::Image::EType::Sliced;
 }
@@ -68,7 +68,7 @@ void BuildPlibInspector(GameObject& root) {
     auto panel = root.AddComponent<Inspectors::PlibInspector>();
     panel->fruitToggles = AddFruitToggles(root, "Plibs/Plib", "Active", x0, Step);
     float divider = x0 + (Fruits - 1) * Step + (Step + SleepGap) / 2;
-    AddImage(root, "Divider", nullptr, Palette::SoftInk, {0.5f, 0.5f}, {divider, 0}, {3, 84})->color.a = 0.3f;
+    AddImage(root, "Divider", nullptr, Palette::SoftInk, Centre, {divider, 0}, {3, 84})->color.a = 0.3f;
     auto sleep = Workshop::AddRingedToggle(root, "Sleep", LoadSprite("Workshops/Sleep"), {x0 + width, 0}, ToggleSize);
     panel->sleepT = sleep;
 }

@@ -16,9 +16,6 @@ namespace Components = ::Scenes::Workshops::Components;
 
 namespace {
 
-constexpr Float2 Centre{0.5f, 0.5f};
-constexpr Float2 Bottom{0.5f, 0};
-constexpr Float2 Top{0.5f, 1};
 constexpr int Columns = 6;
 constexpr float CellWidth = 156;
 constexpr float ColumnGap = (Workshop::RowWidth - Columns * CellWidth) / (Columns - 1);

@@ -51,16 +51,15 @@ Platform::Task<void> GameCtlr::Enter() {
     auto bindCache = [self](const std::shared_ptr<Cores::Models::IPlate>& plate) {
         Storages::Repositories::Utils::PlateEx::BindCache(plate.get(), *self->mStory);
     };
+    if (mParentScene != "Main" && mParentScene != "Workshop")
+        throw TovikCores::Tools::InvalidDataContractError("不可到达逻辑");
+    Data = std::make_shared<Cores::Models::Game>(chapter2Plate, bindCache);
     if (mParentScene == "Main") {
-        Data = std::make_shared<Cores::Models::Game>(chapter2Plate, bindCache);
         EnterRoute();
-    } else if (mParentScene == "Workshop") {
-        Data = std::make_shared<Cores::Models::Game>(chapter2Plate, bindCache);
+    } else {
         auto plate = Chapter2Plate(App::Instance()->WorkshopArchive().chapter, false);
         plate->Record();
         Data->EnterPlate(plate);
-    } else {
-        throw TovikCores::Tools::InvalidDataContractError("不可到达逻辑");
     }
 
     mGameObserver = std::make_unique<GameObserver>(this);

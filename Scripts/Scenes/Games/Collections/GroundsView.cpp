@@ -24,7 +24,6 @@ Platform::Task<void> GroundsView::InsertItemView(std::shared_ptr<IGround> ground
         mItemViews[ground] = floorView;
         auto view = co_await BlockView::Generate(block, self);
         mBlockViews[ground] = view;
-        RefreshAround<BlockView>(mBlockViews, block->Pos());
     } else if (auto countdown = std::dynamic_pointer_cast<ICountdownBlock>(ground)) {
         auto floorView = co_await MakeFloorUnder(*countdown);
         mItemViews[ground] = floorView;
@@ -44,10 +43,14 @@ Platform::Task<void> GroundsView::RemoveItemView(std::shared_ptr<IGround> ground
         co_await floorView->Delete();
         auto view = TakeView(mBlockViews, ground);
         co_await view->Delete();
-        if (std::dynamic_pointer_cast<IBlock>(ground)) RefreshAround<BlockView>(mBlockViews, ground->Pos());
     } else {
         throw TovikCores::Tools::InvalidDataError();
     }
+}
+
+// Only a block joins its neighbours, so only a block coming or going changes their look.
+void GroundsView::RefreshNeighbours(const std::shared_ptr<IGround>& ground) {
+    if (std::dynamic_pointer_cast<IBlock>(ground)) RefreshAround<BlockView>(mBlockViews, ground->Pos());
 }
 
 }  // namespace Scenes::Games::Collections

@@ -23,6 +23,9 @@ public:
     Platform::Task<void> InsertItemView(std::shared_ptr<Cores::Models::IGround> ground) override;
     Platform::Task<void> RemoveItemView(std::shared_ptr<Cores::Models::IGround> ground) override;
 
+protected:
+    void RefreshNeighbours(const std::shared_ptr<Cores::Models::IGround>& ground) override;
+
 private:
     // The floor drawn under a block or countdown block.
     Platform::Task<std::shared_ptr<Placements::IGroundView>> MakeFloorUnder(const Cores::Models::IGround& block);

@@ -6,12 +6,14 @@ Platform::Task<void> LandsView::InsertItemView(std::shared_ptr<Cores::Models::IL
     auto self = Self<LandsView>();
     auto view = co_await Placements::LandView::Generate(land, self);
     mItemViews[land] = view;
-    RefreshAround<Placements::LandView>(mItemViews, land->Pos());
 }
 
 Platform::Task<void> LandsView::RemoveItemView(std::shared_ptr<Cores::Models::ILand> land) {
     auto view = TakeItemView(land);
     co_await view->Delete();
+}
+
+void LandsView::RefreshNeighbours(const std::shared_ptr<Cores::Models::ILand>& land) {
     RefreshAround<Placements::LandView>(mItemViews, land->Pos());
 }
 

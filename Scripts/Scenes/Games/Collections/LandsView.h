@@ -20,6 +20,9 @@ public:
 
     Platform::Task<void> InsertItemView(std::shared_ptr<Cores::Models::ILand> land) override;
     Platform::Task<void> RemoveItemView(std::shared_ptr<Cores::Models::ILand> land) override;
+
+protected:
+    void RefreshNeighbours(const std::shared_ptr<Cores::Models::ILand>& land) override;
 };
 
 }  // namespace Scenes::Games::Collections

@@ -27,10 +27,10 @@ public:
         explicit ContainerObserver(LayerView* owner) : mOwner(owner) {}
         TUpdater* Updater() override { return this; }
         void OnInsertItem(int, int, const std::shared_ptr<TPiece>& item) override {
-            Platform::Forget(mOwner->InsertItemView(item));
+            Platform::Forget(mOwner->FollowInsert(item));
         }
         void OnRemoveItem(int, int, const std::shared_ptr<TPiece>& item) override {
-            Platform::Forget(mOwner->RemoveItemView(item));
+            Platform::Forget(mOwner->FollowRemove(item));
         }
         void Observe(const std::shared_ptr<TArea>& container) {
             mRegistration = Cores::Observers::Registration::Add<TUpdater>(container, this);
@@ -61,6 +61,10 @@ public:
     virtual Platform::Task<void> RemoveItemView(std::shared_ptr<TPiece> piece) = 0;
 
 protected:
+    // After a piece's view came or went on a live notice, the views around its cell may pick their
+    // look again (the editor paints one cell at a time); a whole board loading or unloading skips it.
+    virtual void RefreshNeighbours(const std::shared_ptr<TPiece>&) {}
+
     virtual std::unique_ptr<ContainerObserver> MakeContainerObserver() {
         return std::make_unique<ContainerObserver>(this);
     }
@@ -92,8 +96,18 @@ protected:
     }
     std::shared_ptr<TItemView> TakeItemView(const std::shared_ptr<TPiece>& piece) { return TakeView(mItemViews, piece); }
 
-    // The views of kind TView filed in views for the pieces around a cell pick their look again,
-    // after the cell gained or lost a piece they may join (the editor paints one cell at a time).
+    Platform::Task<void> FollowInsert(std::shared_ptr<TPiece> piece) {
+        auto self = this->shared_from_this();
+        co_await InsertItemView(piece);
+        RefreshNeighbours(piece);
+    }
+    Platform::Task<void> FollowRemove(std::shared_ptr<TPiece> piece) {
+        auto self = this->shared_from_this();
+        co_await RemoveItemView(piece);
+        RefreshNeighbours(piece);
+    }
+
+    // The views of kind TView filed in views for the pieces around a cell pick their look again.
     template <typename TView, typename TFiled>
     void RefreshAround(const std::unordered_map<std::shared_ptr<TPiece>, std::shared_ptr<TFiled>>& views, Int2 pos) {
         auto area = this->Data();

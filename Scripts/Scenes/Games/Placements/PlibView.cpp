@@ -63,11 +63,8 @@ Platform::Task<std::shared_ptr<PlibView>> PlibView::Generate(std::shared_ptr<IPl
 }
 
 Platform::Task<void> PlibView::LoadData(std::shared_ptr<IPlib> data) {
-    if (!(flingAcceleration > 0 && flingMaxSpeed > 0))
-        throw TovikCores::Tools::InvalidDataError(fmt::format(
-            "The Plib view's flingAcceleration is {} and flingMaxSpeed {}; both must be positive, or a fling never "
-            "ends (see the template \"Placements/Plib\").",
-            flingAcceleration, flingMaxSpeed));
+    // a Plib's fling starts at rest
+    Tools::FlingEx::CheckSpeeds(0, flingAcceleration, flingMaxSpeed);
     co_await TileView::LoadData(std::move(data));
     mDataObserver = std::make_unique<DataObserver>(this);
     mDataObserver->Observe(Data());
