@@ -7,11 +7,15 @@ std::shared_ptr<Platform::Ui::Toggle> AddRingedToggle(Platform::GameObject& pare
                                                       float size) {
     auto image = AddImage(parent, std::move(name), std::move(sprite), Scenes::Palette::White, Centre, offset,
                           {size, size});
-    auto ring = AddImage(image->gameObject(), "Selected", LoadSprite("Workshops/Selected", 32), Palette::Selection,
-                         Centre, {}, {size + 20, size + 20});
+    return AddSelectionRing(*image, {size + 20, size + 20});
+}
+
+std::shared_ptr<Platform::Ui::Toggle> AddSelectionRing(Platform::Ui::Image& face, Float2 size) {
+    auto ring = AddImage(face.gameObject(), "Selected", LoadSprite("Workshops/Selected", 32), Palette::Selection,
+                         Centre, {}, size);
     ring->type = Platform::Ui::Image::EType::Sliced;
     ring->raycastTarget = false;
-    auto toggle = image->gameObject().AddComponent<Platform::Ui::Toggle>();
+    auto toggle = face.gameObject().AddComponent<Platform::Ui::Toggle>();
     toggle->graphic = ring;
     return toggle;
 }

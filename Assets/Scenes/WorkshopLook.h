@@ -11,10 +11,10 @@ namespace Assets::Scenes::Workshop {
 
 namespace Palette {
 constexpr Color Sheet{1.0f, 0.992f, 0.973f, 1};      // the dock behind the palette and the menu
-constexpr Color Selection{0.184f, 0.647f, 0.478f, 1};  // the ring around the chosen tool or fruit
+constexpr Color Selection = Scenes::Palette::Leaf;  // the ring around the chosen tool or fruit
 constexpr Color Clipboard{0.271f, 0.478f, 0.722f, 1};  // copy and paste
 constexpr Color Warning{0.851f, 0.467f, 0.310f, 1};    // reset
-constexpr Color Cell{0.184f, 0.647f, 0.478f, 1};       // the highlight of the cell under the pointer
+constexpr Color Cell = Scenes::Palette::Leaf;       // the highlight of the cell under the pointer
 }  // namespace Palette
 
 // Canvas units of the 1080 x 1920 reference, bottom up: the menu, the palette, the inspector
@@ -33,5 +33,8 @@ constexpr float TopBarHeight = 120;
 std::shared_ptr<Platform::Ui::Toggle> AddRingedToggle(Platform::GameObject& parent, std::string name,
                                                       std::shared_ptr<Platform::Render::Sprite> sprite, Float2 offset,
                                                       float size);
+
+// A ring of the given size centred over face, shown while the Toggle it adds to face is on.
+std::shared_ptr<Platform::Ui::Toggle> AddSelectionRing(Platform::Ui::Image& face, Float2 size);
 
 }  // namespace Assets::Scenes::Workshop

@@ -53,11 +53,7 @@ std::shared_ptr<Components::ToggleCtlr> AddTool(GameObject& palette, int column,
                           {CellWidth, Workshop::PaletteHeight});
     auto image = AddIcon(tile->gameObject(), icon, {0, 20}, 92);
     AddLabel(tile->gameObject(), name, Palette::SoftInk, -54);
-    auto ring = AddSliced(tile->gameObject(), "Selected", "Workshops/Selected", Workshop::Palette::Selection, {},
-                          {CellWidth + 10, Workshop::PaletteHeight + 10});
-    ring->raycastTarget = false;
-    auto toggle = tile->gameObject().AddComponent<Platform::Ui::Toggle>();
-    toggle->graphic = ring;
+    auto toggle = Workshop::AddSelectionRing(*tile, {CellWidth + 10, Workshop::PaletteHeight + 10});
     toggle->SetGroup(group);
     auto ctlr = tile->gameObject().AddComponent<Components::ToggleCtlr>();
     ctlr->image = image;
@@ -92,14 +88,14 @@ std::shared_ptr<Platform::Ui::InputField> AddNameField(GameObject& bar, const ch
 
 WorkshopUi AddWorkshopUi() {
     WorkshopUi ui;
-    ui.canvas = AddCanvas("WorkshopCanvas");
+    auto canvasObject = AddCanvas("WorkshopCanvas");
     // Tall screens fit the 1080 units of width; wide ones fit a height of 1500 units, of which
     // the controls take less than half, leaving the rest to the board.
-    if (auto scaler = ui.canvas->GetComponent<Platform::Ui::CanvasScaler>()) {
+    if (auto scaler = canvasObject->GetComponent<Platform::Ui::CanvasScaler>()) {
         scaler->referenceResolution = {ReferenceResolution.x, 1500};
-        ui.canvas->AddComponent<TovikCores::Tools::SizePerfectCanvas>()->canvasScaler = scaler;
+        canvasObject->AddComponent<TovikCores::Tools::SizePerfectCanvas>()->canvasScaler = scaler;
     }
-    GameObject& canvas = *ui.canvas;
+    GameObject& canvas = *canvasObject;
 
     // The board's room: all of the screen between the name fields and the panels.
     float boardBottom = Workshop::DockHeight + Workshop::Gap + Workshop::InspectorHeight + Workshop::Gap;
@@ -129,15 +125,15 @@ WorkshopUi AddWorkshopUi() {
 
     float paletteY = Workshop::Margin + Workshop::MenuHeight + Workshop::Gap + Workshop::PaletteHeight / 2;
     auto palette = AddGroup(canvas, "Tools", Bottom, {0, paletteY}, {Workshop::RowWidth, Workshop::PaletteHeight});
-    ui.toolGroup = palette->AddComponent<Platform::Ui::ToggleGroup>();
-    ui.toolGroup->allowSwitchOff = true;
+    auto toolGroup = palette->AddComponent<Platform::Ui::ToggleGroup>();
+    toolGroup->allowSwitchOff = true;
     ui.toolsView = palette->AddComponent<Components::ToolsView>();
-    ui.toolsView->floorTgl = AddTool(*palette, 0, "Floor", "Workshops/ToolFloor", ui.toolGroup);
-    ui.toolsView->blockTgl = AddTool(*palette, 1, "Block", "Grounds/Block", ui.toolGroup);
-    ui.toolsView->knifeTgl = AddTool(*palette, 2, "Knife", "Workshops/ToolKnife", ui.toolGroup);
-    ui.toolsView->landTgl = AddTool(*palette, 3, "Land", "Lands/Land0", ui.toolGroup);
-    ui.toolsView->teleportTgl = AddTool(*palette, 4, "Teleport", "Props/Teleport", ui.toolGroup);
-    ui.toolsView->plibTgl = AddTool(*palette, 5, "Plib", "Workshops/ToolPlib", ui.toolGroup);
+    ui.toolsView->floorTgl = AddTool(*palette, 0, "Floor", "Workshops/ToolFloor", toolGroup);
+    ui.toolsView->blockTgl = AddTool(*palette, 1, "Block", "Grounds/Block", toolGroup);
+    ui.toolsView->knifeTgl = AddTool(*palette, 2, "Knife", "Workshops/ToolKnife", toolGroup);
+    ui.toolsView->landTgl = AddTool(*palette, 3, "Land", "Lands/Land0", toolGroup);
+    ui.toolsView->teleportTgl = AddTool(*palette, 4, "Teleport", "Props/Teleport", toolGroup);
+    ui.toolsView->plibTgl = AddTool(*palette, 5, "Plib", "Workshops/ToolPlib", toolGroup);
 
     auto inspectors = GameObject::Create("Inspectors", &canvas);
     float inspectorY = Workshop::DockHeight + Workshop::Gap + Workshop::InspectorHeight / 2;

@@ -6,21 +6,17 @@
 
 #include <memory>
 
-#include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/InputField.h"
 #include "Platform/Ui/RectTransform.h"
-#include "Platform/Ui/Toggle.h"
 #include "Scripts/Scenes/Workshops/Components/ToolsView.h"
 #include "Scripts/Scenes/Workshops/Components/WorkshopMenuView.h"
 
 namespace Assets::Scenes {
 
 struct WorkshopUi {
-    std::shared_ptr<Platform::GameObject> canvas;
-    // The palette: its six tool buttons share toolGroup, which allows none on; its inspector
-    // parent is inspectorParentRt.
+    // The palette: its six tool buttons share one toggle group, which allows none on; its
+    // inspector parent is inspectorParentRt.
     std::shared_ptr<::Scenes::Workshops::Components::ToolsView> toolsView;
-    std::shared_ptr<Platform::Ui::ToggleGroup> toolGroup;
     std::shared_ptr<Platform::Ui::RectTransform> inspectorParentRt;
     // The menu with its six buttons set; no callback yet.
     std::shared_ptr<::Scenes::Workshops::Components::WorkshopMenuView> menuView;

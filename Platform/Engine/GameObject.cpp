@@ -97,11 +97,15 @@ void GameObject::SetPosition(Float3 world) {
         localPosition = world;
         return;
     }
-    Float3 origin = mParent->position();
-    Float3 scale = mParent->lossyScale();
+    localPosition = mParent->InverseTransformPoint(world);
+}
+
+Float3 GameObject::InverseTransformPoint(Float3 world) const {
+    Float3 origin = position();
+    Float3 scale = lossyScale();
     auto divide = [](float value, float by) { return by == 0 ? 0 : value / by; };
-    localPosition = {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y),
-                     divide(world.z - origin.z, scale.z)};
+    return {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y),
+            divide(world.z - origin.z, scale.z)};
 }
 
 void GameObject::Attach(const std::shared_ptr<Component>& component) {

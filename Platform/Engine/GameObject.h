@@ -39,6 +39,8 @@ public:
     Float3 position() const;
     void SetPosition(Float3 world);
     Float3 lossyScale() const;
+    // The world point in this object's local space; an axis scaled to zero maps to 0.
+    Float3 InverseTransformPoint(Float3 world) const;
 
     template <typename T, typename... Args> std::shared_ptr<T> AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);

@@ -14,7 +14,6 @@ namespace AssetGen {
 namespace {
 
 constexpr int Cell = 128;
-constexpr float Pi = 3.14159265f;
 
 // Which of a block's sides and corners hold blocks.
 struct Around {

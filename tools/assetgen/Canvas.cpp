@@ -102,6 +102,18 @@ Sdf Offset(Sdf shape, Vec by) {
     return [=](Vec p) { return shape({p.x - by.x, p.y - by.y}); };
 }
 
+Sdf Union(std::vector<Sdf> shapes) {
+    return [shapes](Vec p) {
+        float d = shapes[0](p);
+        for (std::size_t i = 1; i < shapes.size(); ++i) d = std::min(d, shapes[i](p));
+        return d;
+    };
+}
+
+Paint VerticalGradient(Rgba top, Rgba bottom, float y0, float y1) {
+    return [=](Vec p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
+}
+
 Canvas::Canvas(int width, int height) : mWidth(width), mHeight(height), mPixels(std::size_t(width * height), {0, 0, 0, 0}) {}
 
 void Canvas::Blend(int x, int y, Rgba c, float coverage) {

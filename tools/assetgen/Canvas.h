@@ -7,6 +7,8 @@
 
 namespace AssetGen {
 
+constexpr float Pi = 3.14159265f;
+
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 1;
 };
@@ -34,6 +36,9 @@ Sdf Heart(Vec centre, float size);
 Sdf Ring(Sdf shape, float halfWidth);
 Sdf Subtract(Sdf a, Sdf b);
 Sdf Offset(Sdf shape, Vec by);
+Sdf Union(std::vector<Sdf> shapes);  // at least one
+// From top at y0 to bottom at y1, flat beyond them.
+Paint VerticalGradient(Rgba top, Rgba bottom, float y0, float y1);
 
 class Canvas {
 public:

@@ -11,17 +11,8 @@ namespace AssetGen {
 namespace {
 
 constexpr int Size = 192;  // pixels; drawn at about 100 canvas units, so sharp up to twice that
-constexpr float Pi = 3.14159265f;
 constexpr float Stroke = 10.5f;  // half the line width
 const Rgba White{1, 1, 1, 1};
-
-Sdf Union(std::vector<Sdf> shapes) {
-    return [shapes](Vec p) {
-        float d = shapes[0](p);
-        for (std::size_t i = 1; i < shapes.size(); ++i) d = std::min(d, shapes[i](p));
-        return d;
-    };
-}
 
 // A stroke along the circle from angle `from` to `to` (radians, image coordinates: 0 to the
 // right, growing clockwise on screen), with round ends.

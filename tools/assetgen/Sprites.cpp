@@ -10,16 +10,18 @@
 namespace AssetGen {
 
 namespace {
-
-constexpr int Cell = 128;  // pixels per cell, the sprites' pixels per unit
-constexpr Vec Mid{Cell / 2.0f, Cell / 2.0f};
-
 // Seven fruit colours that stay apart for the common colour-vision deficiencies,
 // each paired with a mark of its own so that shape alone tells them apart too.
 const std::array<const char*, 7> FruitColours = {"#E8613C", "#F4A43A", "#2FA57A", "#F2D64B",
                                                  "#3C7FC8", "#C576B0", "#6CC3EE"};
+}  // namespace
 
 Rgba Fruit(int fruit) { return Hex(FruitColours[std::size_t(fruit)]); }
+
+namespace {
+
+constexpr int Cell = 128;  // pixels per cell, the sprites' pixels per unit
+constexpr Vec Mid{Cell / 2.0f, Cell / 2.0f};
 
 Sdf Rounded(Sdf shape, float radius) {
     return [=](Vec p) { return shape(p) - radius; };
@@ -39,10 +41,6 @@ Sdf Mark(int fruit, Vec c, float size) {
         case 5: return RoundedBox(c, {h * 0.75f, h * 0.75f}, h * 0.25f);
         default: return Subtract(Circle(c, h * 0.9f), Circle({c.x + h * 0.45f, c.y - h * 0.3f}, h * 0.75f));
     }
-}
-
-Paint VerticalGradient(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](Vec p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
 }
 
 // Plib body texture: the shader shapes the body, so the texture fills the whole square.

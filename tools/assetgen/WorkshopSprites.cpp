@@ -1,9 +1,7 @@
 #include "tools/assetgen/WorkshopSprites.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Sprites.h"
 
 namespace AssetGen {
 
@@ -11,16 +9,7 @@ namespace {
 
 constexpr int Size = 128;
 constexpr Vec Mid{Size / 2.0f, Size / 2.0f};
-constexpr float Pi = 3.14159265f;
 const Rgba White{1, 1, 1, 1};
-
-Sdf Union(Sdf a, Sdf b) {
-    return [=](Vec p) { return std::min(a(p), b(p)); };
-}
-
-Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](Vec p) { return Mix(top, bottom, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); };
-}
 
 // Tool icons where the piece's own sprite would not read as one: a patch of floor, a blade
 // across the icon, a Plib's rounded body (its sprite is the square texture the body shader shapes).
@@ -34,7 +23,8 @@ Canvas ToolFloor() {
         Sdf tile = RoundedBox(at, {21, 21}, 7);
         c.Shadow(Offset(tile, {0, 2}), Rgba{0, 0, 0, 0.22f}, 5);
         c.Fill(tile, Shade(base, 0.86f));
-        c.Fill(RoundedBox({at.x, at.y - 1}, {19, 19}, 6), Vertical(Shade(base, 1.04f), Shade(base, 0.97f), at.y - 20, at.y + 20));
+        c.Fill(RoundedBox({at.x, at.y - 1}, {19, 19}, 6),
+               VerticalGradient(Shade(base, 1.04f), Shade(base, 0.97f), at.y - 20, at.y + 20));
     }
     return c;
 }
@@ -52,7 +42,7 @@ Canvas ToolKnife() {
                          {b.x - along.x * 22 - side.x, b.y - along.y * 22 - side.y},
                          {a.x + along.x * 22 - side.x, a.y + along.y * 22 - side.y}});
     c.Shadow(Offset(blade, {0, 3}), Rgba{0, 0, 0, 0.35f}, 6);
-    c.Fill(blade, Vertical(Hex("#F4F7FA"), Hex("#8E9AA8"), 24, 104));
+    c.Fill(blade, VerticalGradient(Hex("#F4F7FA"), Hex("#8E9AA8"), 24, 104));
     c.Fill(Segment({a.x + along.x * 14, a.y + along.y * 14}, {b.x - along.x * 14, b.y - along.y * 14}, 1.4f),
            Hex("#6F7B89"));
     c.Fill(Circle(Mid, 7), Hex("#C4503E"));
@@ -61,10 +51,10 @@ Canvas ToolKnife() {
 
 Canvas ToolPlib() {
     Canvas c(Size, Size);
-    Rgba base = Hex("#E8613C");
+    Rgba base = Fruit(0);
     Sdf body = RoundedBox(Mid, {44, 44}, 22);
     c.Shadow(Offset(body, {0, 4}), Rgba{0, 0, 0, 0.3f}, 7);
-    c.Fill(body, Vertical(Shade(base, 1.1f), Shade(base, 0.92f), 20, 108));
+    c.Fill(body, VerticalGradient(Shade(base, 1.1f), Shade(base, 0.92f), 20, 108));
     c.Shadow(Circle({46, 42}, 12), Rgba{1, 1, 1, 0.35f}, 20);
     c.Fill(Heart({Mid.x, Mid.y + 10}, 34), Rgba{1, 1, 1, 0.95f});
     for (float x : {Mid.x - 13, Mid.x + 13}) c.Fill(Circle({x, 44}, 5), Shade(base, 0.35f));
@@ -106,15 +96,15 @@ Canvas MenuReset() {
     Sdf arc = Subtract(Ring(Circle(Mid, 30), 6), Polygon({Mid, {Mid.x + 10, 0}, {Size, 0}, {Size, Mid.y - 10}}));
     c.Fill(arc, White);
     Vec tip{Mid.x + 30, Mid.y - 8};
-    c.Fill([tip](Vec p) { return Polygon({{tip.x - 17, tip.y - 6}, {tip.x + 17, tip.y - 6}, {tip.x, tip.y + 14}})(p) - 2; },
-           White);
+    Sdf head = Polygon({{tip.x - 17, tip.y - 6}, {tip.x + 17, tip.y - 6}, {tip.x, tip.y + 14}});
+    c.Fill([head](Vec p) { return head(p) - 2; }, White);
     return c;
 }
 
 Canvas MenuLoad() {
     Canvas c(Size, Size);
     // an open folder
-    Sdf back = Union(RoundedBox({48, 40}, {16, 8}, 4), RoundedBox({64, 66}, {38, 28}, 6));
+    Sdf back = Union({RoundedBox({48, 40}, {16, 8}, 4), RoundedBox({64, 66}, {38, 28}, 6)});
     c.Fill(back, White);
     Sdf lid = Polygon({{34, 60}, {110, 60}, {96, 98}, {20, 98}});
     c.Fill([lid](Vec p) { return lid(p) - 2; }, Rgba{0, 0, 0, 0.28f});
@@ -141,7 +131,7 @@ Canvas Sleep() {
     Rgba moon = Hex("#6F6A9E");
     Sdf crescent = Subtract(Circle({58, 70}, 34), Circle({76, 56}, 28));
     c.Shadow(Offset(crescent, {0, 3}), Rgba{0, 0, 0, 0.2f}, 6);
-    c.Fill(crescent, Vertical(Shade(moon, 1.25f), moon, 36, 104));
+    c.Fill(crescent, VerticalGradient(Shade(moon, 1.25f), moon, 36, 104));
     auto zed = [&](Vec at, float s) {
         c.Fill(Segment({at.x - s, at.y - s}, {at.x + s, at.y - s}, 2.8f), moon);
         c.Fill(Segment({at.x + s, at.y - s}, {at.x - s, at.y + s}, 2.8f), moon);
@@ -179,12 +169,11 @@ Canvas Handle(bool vertical) {
     Vec half = vertical ? Vec{28, 46} : Vec{46, 28};
     Sdf pill = RoundedBox(Mid, half, 28);
     c.Shadow(Offset(pill, {0, 3}), Rgba{0, 0, 0, 0.3f}, 6);
-    c.Fill(pill, Vertical(Shade(base, 1.2f), base, Mid.y - half.y, Mid.y + half.y));
+    c.Fill(pill, VerticalGradient(Shade(base, 1.2f), base, Mid.y - half.y, Mid.y + half.y));
     for (float dir : {-1.0f, 1.0f}) {
         c.Fill(Polygon({at(dir * 34, 0), at(dir * 18, -14), at(dir * 18, 14)}), White);
     }
     c.Fill(Segment(at(-20, 0), at(20, 0), 3.5f), White);
-    (void)Pi;
     return c;
 }
 

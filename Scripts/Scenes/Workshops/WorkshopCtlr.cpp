@@ -125,10 +125,15 @@ WorkshopCtlr::WorkshopObserver::WorkshopObserver(WorkshopCtlr* owner,
 
 void WorkshopCtlr::WorkshopObserver::OnMoldChanged(const std::shared_ptr<Models::IMold>&) { mOwner->ReloadMoldView(); }
 
-void WorkshopCtlr::MenuViewCallback::OnPlayClick() {
+std::shared_ptr<Models::IWorkshop> WorkshopCtlr::MenuViewCallback::BoundWorkshop() const {
     auto owner = mOwner.Get();
-    if (!owner || !owner->Data()) return;
-    const Models::IWorkshop& workshop = *owner->Data();
+    return owner ? owner->Data() : nullptr;
+}
+
+void WorkshopCtlr::MenuViewCallback::OnPlayClick() {
+    auto bound = BoundWorkshop();
+    if (!bound) return;
+    const Models::IWorkshop& workshop = *bound;
     std::string sketch = SketchOf(workshop);
     Log::N("Mold sketch:\n" + sketch);
     WorkshopArchive archive = App::Instance()->WorkshopArchive();
@@ -140,9 +145,9 @@ void WorkshopCtlr::MenuViewCallback::OnPlayClick() {
 }
 
 void WorkshopCtlr::MenuViewCallback::OnCopyClick() {
-    auto owner = mOwner.Get();
-    if (!owner || !owner->Data()) return;
-    std::string sketch = SketchOf(*owner->Data());
+    auto workshop = BoundWorkshop();
+    if (!workshop) return;
+    std::string sketch = SketchOf(*workshop);
     Log::N("Mold sketch:\n" + sketch);
     TovikCores::Tools::ClipboardUtils::CopyToClipboard(sketch);
 }
@@ -156,9 +161,9 @@ void WorkshopCtlr::MenuViewCallback::OnPasteClick() {
 void WorkshopCtlr::MenuViewCallback::OnResetClick() { ShowSketch(SketchEx::ToSketch(*Cores::Models::Plate::Blank(5, 5))); }
 
 void WorkshopCtlr::MenuViewCallback::OnLoadClick() {
-    auto owner = mOwner.Get();
-    if (!owner || !owner->Data()) return;
-    const Models::IWorkshop& workshop = *owner->Data();
+    auto bound = BoundWorkshop();
+    if (!bound) return;
+    const Models::IWorkshop& workshop = *bound;
     auto chapter = StoryRepository::LoadChapter(Story(workshop.Story()), workshop.Chapter());
     Platform::Debug::Log(fmt::format("chapter:\n{0}", chapter ? ChapterText : ""));
     if (!chapter) return;
@@ -167,9 +172,9 @@ void WorkshopCtlr::MenuViewCallback::OnLoadClick() {
 }
 
 void WorkshopCtlr::MenuViewCallback::OnSaveClick() {
-    auto owner = mOwner.Get();
-    if (!owner || !owner->Data()) return;
-    const Models::IWorkshop& workshop = *owner->Data();
+    auto bound = BoundWorkshop();
+    if (!bound) return;
+    const Models::IWorkshop& workshop = *bound;
     std::string sketch = SketchOf(workshop);
     Platform::Debug::Log("sketch:\n" + sketch);
     Story story(workshop.Story());
@@ -178,8 +183,8 @@ void WorkshopCtlr::MenuViewCallback::OnSaveClick() {
 }
 
 void WorkshopCtlr::MenuViewCallback::ShowSketch(std::string_view sketch) {
-    auto owner = mOwner.Get();
-    if (!owner || !owner->Data()) return;
+    auto workshop = BoundWorkshop();
+    if (!workshop) return;
     std::shared_ptr<Models::IMold> mold;
     try {
         mold = Tools::MoldEx::ToMold(sketch);
@@ -187,7 +192,7 @@ void WorkshopCtlr::MenuViewCallback::ShowSketch(std::string_view sketch) {
         Log::E("Mold sketch:\n" + Logged(sketch), std::current_exception());
         return;
     }
-    owner->Data()->Mold(mold);
+    workshop->Mold(mold);
 }
 
 }  // namespace Scenes::Workshops

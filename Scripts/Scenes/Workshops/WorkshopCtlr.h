@@ -100,6 +100,9 @@ public:
     void ShowSketch(std::string_view sketch);
 
 private:
+    // The owner's Workshop, or none when the owner is gone or has none bound.
+    std::shared_ptr<Models::IWorkshop> BoundWorkshop() const;
+
     Platform::Handle<WorkshopCtlr> mOwner;
 };
 

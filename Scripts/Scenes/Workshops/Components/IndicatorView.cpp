@@ -1,21 +1,15 @@
 #include "Scripts/Scenes/Workshops/Components/IndicatorView.h"
 
 #include "Platform/Tasks/Awaitables.h"
-#include "TovikCores/Tools/Errors.h"
+#include "Scripts/Scenes/Games/Placements/ViewTemplate.h"
 
 namespace Scenes::Workshops::Components {
 
 std::shared_ptr<IndicatorView> IndicatorView::Generate(Platform::GameObject& parent, DisappearedAction onDisappeared) {
-    if (!sTemplate) sTemplate = Platform::Resources::Load("Workshops/Indicator");
-    if (!sTemplate) throw TovikCores::Tools::NullReferenceError("No template Workshops/Indicator.");
-    auto object = Platform::Instantiate(*sTemplate, &parent);
-    auto indicator = object->GetComponent<IndicatorView>();
-    if (!indicator) {
-        Platform::Destroy(*object);
-        throw TovikCores::Tools::NullReferenceError("Workshops/Indicator makes no IndicatorView.");
-    }
-    object->SetPosition(object->localPosition);  // the template's position, as a world position
-    object->SetName("Indicator");
+    auto indicator =
+        Games::Placements::InstantiateView<IndicatorView>(sTemplate, "Workshops/Indicator", "Indicator", parent);
+    auto& object = indicator->gameObject();
+    object.SetPosition(object.localPosition);  // the template's position, as a world position
     indicator->Init(std::move(onDisappeared));
     return indicator;
 }

@@ -23,6 +23,9 @@ void ResizeHandles::HandleCallback::OnEndDrag(Float3 position) {
     if (auto owner = mOwner.Get()) owner->EndDrag(mDirection, position);
 }
 
+ResizeHandles::MoldObserver::MoldObserver(ResizeHandles& owner, const std::shared_ptr<Models::IMold>& mold)
+    : mOwner(&owner), mRegistration(Cores::Observers::Registration::Add<Models::MoldUpdater>(mold, this)) {}
+
 void ResizeHandles::MoldObserver::OnResize(Int2 start, Int2 end, Cores::Models::Vector4Int) {
     mOwner->Layout(start, end);
 }
@@ -36,13 +39,11 @@ void ResizeHandles::Start() {
 
 Platform::Task<void> ResizeHandles::LoadData(std::shared_ptr<Models::IMold> data) {
     co_await DataView::LoadData(data);
-    mMoldObserver = std::make_unique<MoldObserver>(*this);
-    mMoldRegistration = Cores::Observers::Registration::Add<Models::MoldUpdater>(data, mMoldObserver.get());
+    mMoldObserver = std::make_unique<MoldObserver>(*this, data);
     Layout(data->Size(), data->Size());
 }
 
 Platform::Task<void> ResizeHandles::UnloadData() {
-    mMoldRegistration.Reset();
     mMoldObserver.reset();
     co_await DataView::UnloadData();
 }

@@ -44,12 +44,13 @@ public:
 
     class MoldObserver : public Cores::Observers::IObserver<Models::MoldUpdater>, public Models::MoldUpdater {
     public:
-        explicit MoldObserver(ResizeHandles& owner) : mOwner(&owner) {}
+        MoldObserver(ResizeHandles& owner, const std::shared_ptr<Models::IMold>& mold);
         Models::MoldUpdater* Updater() override { return this; }
         void OnResize(Int2 start, Int2 end, Cores::Models::Vector4Int rect) override;
 
     private:
         ResizeHandles* mOwner;  // the owner holds this observer
+        Cores::Observers::Registration mRegistration;
     };
 
     // Set in the scene data: under the board view, unit scale, no rotation.
@@ -71,7 +72,6 @@ protected:
     void Start() override;
 
 private:
-    friend class HandleCallback;
     void BeginDrag(Int2 direction, Float3 position);
     void Drag(Int2 direction, Float3 position);
     void EndDrag(Int2 direction, Float3 position);
@@ -80,9 +80,8 @@ private:
     Platform::Handle<ResizeHandle> HandleOf(Int2 direction) const;
 
     std::unique_ptr<MoldObserver> mMoldObserver;
-    Cores::Observers::Registration mMoldRegistration;  // after the observer: ends first
-    std::optional<Int2> mDragDirection;                // the handle whose drag began last
-    std::weak_ptr<ICallback> mDragCallback;            // the callback that heard that begin
+    std::optional<Int2> mDragDirection;      // the handle whose drag began last
+    std::weak_ptr<ICallback> mDragCallback;  // the callback that heard that begin
 };
 
 }  // namespace Scenes::Workshops::Components

@@ -5,14 +5,15 @@
 //
 // TPanel names its template path (TemplatePath) and its object (ObjectName).
 
+#include <memory>
 #include <string>
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Scripts/Scenes/Games/Placements/ViewTemplate.h"
 #include "Scripts/Scenes/Workshops/Components/ToggleCtlr.h"
-#include "TovikCores/Tools/Errors.h"
 
 namespace Scenes::Workshops::Inspectors {
 
@@ -23,17 +24,9 @@ public:
                      const Platform::Handle<Components::ToggleCtlr>& caller) {
         auto panel = sInstance.Get();
         if (!panel) {
-            auto source = Platform::Resources::Load(TPanel::TemplatePath);
-            if (!source) {
-                throw TovikCores::Tools::NullReferenceError(std::string("No template ") + TPanel::TemplatePath + ".");
-            }
-            auto object = Platform::Instantiate(*source, &parent->gameObject());
-            object->SetName(TPanel::ObjectName);
-            panel = object->template GetComponent<TPanel>();
-            if (!panel) {
-                Platform::Destroy(*object);
-                throw TovikCores::Tools::NullReferenceError(std::string(TPanel::TemplatePath) + " makes no panel.");
-            }
+            std::shared_ptr<const Platform::Template> source;
+            panel = Games::Placements::InstantiateView<TPanel>(source, TPanel::TemplatePath, TPanel::ObjectName,
+                                                               parent->gameObject());
             sInstance = panel;
         }
         panel->mCaller = caller;

@@ -11,6 +11,8 @@
 #include "Platform/Engine/InputEvent.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Ui/RectTransform.h"
+#include "Scripts/Scenes/Games/Collections/GapsView.h"
+#include "Scripts/Scenes/Games/Collections/GroundsView.h"
 #include "Scripts/Scenes/Workshops/Components/MoldView.h"
 #include "Scripts/Scenes/Workshops/Components/ToolsView.h"
 #include "Scripts/Scenes/Workshops/Components/WorkshopMenuView.h"
@@ -89,14 +91,14 @@ protected:
         return camera ? camera->WorldToScreenPoint(world).xy() : Float2{};
     }
     // The screen pixel of a tile's centre.
-    Float2 TilePixel(Int2 tile) const {
-        Int2 size = Mold()->Size();
-        return PixelOf({float(tile.x) + float(1 - size.x) / 2, float(tile.y) + float(1 - size.y) / 2});
-    }
+    Float2 TilePixel(Int2 tile) const { return PixelOf(Layer(View()->groundsView)->TilePos2Local(Float2(tile))); }
     // The screen pixel of a gap-grid point.
-    Float2 GapPixel(Int2 gap) const {
-        Int2 size = Mold()->GapSize();
-        return PixelOf({float(gap.x) / 2 + float(1 - size.x) / 4, float(gap.y) / 2 + float(1 - size.y) / 4});
+    Float2 GapPixel(Int2 gap) const { return PixelOf(Layer(View()->gapsView)->GapPos2Local(Float2(gap))); }
+    // One of the board view's layer views; it throws when the view has none.
+    template <typename TLayer> static std::shared_ptr<TLayer> Layer(const Platform::Handle<TLayer>& handle) {
+        auto layer = handle.Get();
+        if (!layer) throw std::logic_error("The board view lacks a layer view.");
+        return layer;
     }
     // The screen centre of a UI element.
     static Float2 CentreOf(const Platform::Component& element) {
