@@ -6,7 +6,6 @@
 // TPanel names its template path (TemplatePath) and its object (ObjectName).
 
 #include <memory>
-#include <string>
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
