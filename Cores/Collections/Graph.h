@@ -337,7 +337,9 @@ private:
     private:
         static constexpr std::uint32_t kNone = std::uint32_t(-1);
         static std::uint64_t Key(Int2 p) { return std::uint64_t(std::uint32_t(p.x)) << 32 | std::uint32_t(p.y); }
-        static std::uint64_t Hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 17; }
+        // The upper half of the product: a cell's x, the key's upper half, reaches only the product's
+        // upper bits, so a hash of lower bits puts every cell of a row in one run of slots.
+        static std::uint64_t Hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 32; }
         // The slot of the entry that same accepts, or the empty slot where it would go.
         template <typename Same> std::size_t Find(const std::vector<std::uint32_t>& table, std::uint64_t hash, Same&& same) const {
             std::size_t slot = hash & mMask;
