@@ -1,12 +1,16 @@
 #include "Storages/Repositories/DataSources/StoryFileDataSource.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Base/Debug.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/DataFolder.h"
+#include "Platform/Files/RegularFile.h"
 #include "Platform/Files/SafeName.h"
 #include "Platform/Files/TextFile.h"
 #include "Storages/Models/Chapter.h"
 #include "Storages/Repositories/Sketches/SketchLimits.h"
+#include "TovikCores/Tools/Errors.h"
 #include "TovikCores/Tools/Log.h"
 
 namespace Storages::Repositories::DataSources {
@@ -25,13 +29,20 @@ std::optional<std::filesystem::path> StoryFileDataSource::ChapterPath(const std:
 
 std::shared_ptr<const Storages::Models::IChapter> StoryFileDataSource::LoadChapter(const std::string& story,
                                                                                   const std::string& chapter) {
+    using Sketches::SketchLimits;
     auto path = ChapterPath(story, chapter);
-    if (!path || !std::filesystem::is_directory(path->parent_path()) || !std::filesystem::is_regular_file(*path)) {
-        return nullptr;
-    }
+    auto file = path ? Platform::Files::RegularFile::Open(*path) : std::nullopt;
+    if (!file) return nullptr;
     Log::N("Load sketch from " + path->string());
-    Sketches::SketchLimits::CheckTextBytes(std::filesystem::file_size(*path));
-    return std::make_shared<Storages::Models::Chapter>(chapter, Platform::Files::ReadTextFile(*path));
+    SketchLimits::CheckTextBytes(file->ReportedSize());
+    // A file may hold more than it reports (those in /proc report nothing): at most one byte past
+    // the limit is read.
+    std::string bytes = file->Read(SketchLimits::MaxTextBytes + 1);
+    if (bytes.size() > SketchLimits::MaxTextBytes) {
+        throw TovikCores::Tools::InvalidDataError(
+            fmt::format("Level text is too large: more than {} bytes.", SketchLimits::MaxTextBytes));
+    }
+    return std::make_shared<Storages::Models::Chapter>(chapter, Platform::Files::DecodeText(bytes));
 }
 
 void StoryFileDataSource::SaveChapter(const Models::IStory* story, const Storages::Models::IChapter* chapter) {

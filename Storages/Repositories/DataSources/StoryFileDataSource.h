@@ -19,8 +19,10 @@ public:
     static constexpr std::string_view ChapterExtension = ".txt";
     static constexpr std::string_view ChapterPattern = "*.txt";
 
-    // None when the folder, the file or a safe name is missing; read errors are thrown, and
-    // so is InvalidDataError for a file above SketchLimits::MaxTextBytes, before it is read.
+    // None when the folder, the file or a safe name is missing. Read errors are thrown
+    // (std::system_error), also for a file that is not a regular file, and so is InvalidDataError
+    // for a file above SketchLimits::MaxTextBytes: refused before it is read when its size says
+    // so, and read no further than one byte past the limit whatever its size says.
     static std::shared_ptr<const Storages::Models::IChapter> LoadChapter(const std::string& story,
                                                                          const std::string& chapter);
     // Logs and writes nothing for a missing or empty story, chapter or sketch, or an

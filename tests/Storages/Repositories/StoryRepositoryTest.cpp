@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 #include "Platform/Files/AtomicFile.h"
@@ -12,6 +14,7 @@
 #include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/Errors.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/LongProcMaps.h"
 #include "tests/Support/TempFolder.h"
 
 namespace {
@@ -102,6 +105,40 @@ TEST_F(StoryRepositoryTest, ALevelFileAboveTheTextLimitIsRefusedBeforeItIsRead) 
     auto full = StoryRepository::LoadChapter(Story("mine"), "full");
     ASSERT_TRUE(full);
     EXPECT_EQ(full->Sketch().size(), SketchLimits::MaxTextBytes);
+}
+
+// A level file is read only as a regular file (a link is followed), and never past one byte
+// beyond the text limit, whatever size it reports.
+TEST_F(StoryRepositoryTest, LevelFilesThatAreNoRegularFilesOrHoldMoreThanTheyReportAreRefused) {
+    Save("mine", "real", "...\n.A.\n...\n");
+    std::filesystem::create_symlink(ChapterFile("mine", "real"), ChapterFile("mine", "link"));
+    auto linked = StoryRepository::LoadChapter(Story("mine"), "link");
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->Sketch(), "...\n.A.\n...\n\n");
+
+    ASSERT_EQ(::mkfifo(ChapterFile("mine", "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(ChapterFile("mine", "folder"));
+    for (const char* chapter : {"fifo", "folder"}) {
+        try {
+            StoryRepository::LoadChapter(Story("mine"), chapter);
+            ADD_FAILURE() << "read " << chapter;
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.what(), "open " + ChapterFile("mine", chapter).string() + " (not a regular file): Invalid argument");
+        }
+    }
+
+    TestSupport::LongProcMaps longMaps(Sketches::SketchLimits::MaxTextBytes + 1);
+    ASSERT_GT(Platform::Files::ReadFileBytes("/proc/self/maps").size(), Sketches::SketchLimits::MaxTextBytes);
+    std::filesystem::create_symlink("/proc/self/maps", ChapterFile("mine", "maps"));
+    mLog.Clear();
+    try {
+        StoryRepository::LoadChapter(Story("mine"), "maps");
+        ADD_FAILURE() << "read the maps";
+    } catch (const TovikCores::Tools::InvalidDataError& error) {
+        EXPECT_STREQ(error.what(), "Level text is too large: more than 1048576 bytes.");
+    }
+    EXPECT_EQ(mLog.Messages(), std::vector<std::string>{"[StoryFileDataSource.LoadChapter] Load sketch from " +
+                                                        ChapterFile("mine", "maps").string()});
 }
 
 TEST_F(StoryRepositoryTest, SavingAgainReplacesTheFile) {
