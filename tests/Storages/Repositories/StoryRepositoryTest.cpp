@@ -157,28 +157,45 @@ TEST_F(StoryRepositoryTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ChapterFile("mine", "level1").parent_path()), {}), 1);
 }
 
+// A refused save logs the information line, then a warning that names the reason.
 TEST_F(StoryRepositoryTest, MissingOrUnsafeNamesNameNoFile) {
     const std::string failure = "[StoryFileDataSource.SaveChapter] SaveChapter fail. because story/chapter/sketch is null or empty.";
     struct Case {
         const char* story;
         const char* chapter;
         const char* sketch;
+        const char* reason;
     };
     // A file name holds at most 255 bytes: the chapter's with ".txt", the story's folder.
     const std::string longChapter(252, 'c');
     const std::string longStory(256, 's');
-    const Case cases[] = {{"mine", "", "x"},      {"", "c", "x"},       {"mine", "c", ""},
-                          {"mine", "../x", "x"},  {"..", "x", "x"},     {"a/b", "x", "x"},
-                          {"mine", "x\n", "x"},   {"mine", ".", "x"},   {"mine", longChapter.c_str(), "x"},
-                          {longStory.c_str(), "x", "x"}};
+    const Case cases[] = {
+        {"mine", "", "x", "the chapter name is empty"},
+        {"", "c", "x", "the story name is empty"},
+        {"mine", "c", "", "the sketch is empty"},
+        {"mine", "../x", "x", "the chapter name holds a path separator"},
+        {"..", "x", "x", "the story name names a folder (\".\" or \"..\")"},
+        {"a/b", "x", "x", "the story name holds a path separator"},
+        {"a\\b", "x", "x", "the story name holds a path separator"},
+        {"mine", "x\n", "x", "the chapter name holds a control character"},
+        {"mine", ".", "x", "the chapter name names a folder (\".\" or \"..\")"},
+        {"mine", longChapter.c_str(), "x", "the chapter's file name is longer than 255 bytes"},
+        {longStory.c_str(), "x", "x", "the story name is longer than 255 bytes"},
+    };
     for (const Case& c : cases) {
         mLog.Clear();
         Save(c.story, c.chapter, c.sketch);
-        EXPECT_EQ(mLog.Messages(), std::vector<std::string>{failure}) << c.story << "/" << c.chapter;
+        EXPECT_EQ(mLog.Lines(), (std::vector<TestSupport::LoggedLine>{
+                                    {Platform::LogType::Log, failure},
+                                    {Platform::LogType::Warning, std::string("[StoryFileDataSource.SaveChapter] The chapter "
+                                                                             "is not saved: ") + c.reason + "."}}))
+            << c.story << "/" << c.chapter;
         EXPECT_FALSE(StoryRepository::LoadChapter(Story(c.story), c.chapter)) << c.story << "/" << c.chapter;
     }
+    mLog.Clear();
     StoryRepository::SaveChapter(nullptr, nullptr);
-    EXPECT_TRUE(Logged(failure));
+    EXPECT_EQ(mLog.Messages(), (std::vector<std::string>{
+                                   failure, "[StoryFileDataSource.SaveChapter] The chapter is not saved: there is no story."}));
     EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "Stories"));
 
     std::filesystem::create_directories(mFolder.Path() / "x");

@@ -156,6 +156,20 @@ TEST_F(WorkshopMenuTest, SaveWritesTheLevelFileThatLoadReadsBackWhenNoBuiltInCha
     EXPECT_EQ(Errors(), std::vector<LoggedLine>{});
 }
 
+// The names come from the stored archive: one that names no file is refused with a warning.
+TEST_F(WorkshopMenuTest, ASaveRefusedForItsNamesIsAWarningThatSaysWhy) {
+    Open();
+    App::Instance()->SetWorkshopArchive({"my_story", "../elsewhere", Blank5x5()});
+    Rerun();
+    Open();
+    (void)Logged();
+    Press(Menu()->saveBtn);
+    EXPECT_EQ(Lines({LogType::Warning}),
+              (std::vector<LoggedLine>{{LogType::Warning, "[StoryFileDataSource.SaveChapter] The chapter is not saved: "
+                                                          "the chapter name holds a path separator."}}));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "Stories"));
+}
+
 TEST_F(WorkshopMenuTest, PlayStoresTheLevelAndHandsItToTheGameSceneAsAOneChapterStory) {
     Open();
     PaintSomething();
