@@ -39,7 +39,8 @@ using TovikCores::Tools::SceneStacker;
 
 // hub: an awake Plib between teleports to "a" (left) and "b" (right, two cells on).
 // a, b: one swipe right pairs the Plib with its land. nest: a hub inside hub2 with a teleport to "a".
-// slide: a Plib that slides four cells right on slip floor (a long animation).
+// slide: a Plib that slides four cells right on slip floor (a long animation). loop: a teleport
+// into itself.
 const std::vector<std::pair<std::string, std::string>> Chapters = {
     {"hub", ".........\n.T.A.0.T.\n.........\n\nT a\nT b\n"},
     {"hub2", ".......\n.A.0.T.\n.......\n\nT nest\n"},
@@ -48,6 +49,7 @@ const std::vector<std::pair<std::string, std::string>> Chapters = {
     {"b", ".....\n.A.a.\n.....\n"},
     {"slide", "...........\n.A.+.+.+.0.\n...........\n"},
     {"bad", ".....\n.A.?.\n.....\n"},
+    {"loop", ".......\n.A.0.T.\n.......\n\nT loop\n"},
 };
 
 class GameCtlrTest : public TestSupport::GameScenesFixture {
@@ -68,8 +70,10 @@ protected:
         App::Instance()->PassStory = Storages::Repositories::StoryRepository::LoadStory(story);
         Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
         ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Idle() && Uncovered(); }, 400));
+        startLog = log.Messages();
         log.Clear();
     }
+    std::vector<std::string> startLog;  // the lines logged while the game opened
 
     static std::shared_ptr<GameCtlr> Ctlr() {
         auto ctlrs = Live<GameCtlr>();
@@ -237,6 +241,54 @@ TEST_F(GameCtlrTest, ARouteIsCutBeforeAChapterThatCannotBeBuilt) {
         EXPECT_EQ(*Storages::Repositories::ArchiveRepository::LoadGameArchive(), c.played) << "stored";
         EXPECT_EQ(Shown(), c.played.chapterRoute.back());
         EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "Stories" / "t" / "bad.txt")) << "nothing is deleted";
+        Restart();
+        Assets::Scenes::RegisterScenes();
+        Platform::SceneManager::Register("Workshop", [] {});
+    }
+}
+
+// A stored route is entered only as far as play could have brought the player: each chapter a
+// teleport of the one before leads into, at most MaxRouteDepth deep. Only those boards are built.
+TEST_F(GameCtlrTest, ARouteIsCutBeforeAChapterNoTeleportLeadsIntoAndAtItsDepthBound) {
+    const std::vector<std::string> huge(100001, "loop");
+    const std::vector<std::string> deepest(GameCtlr::MaxRouteDepth, "loop");
+    struct Case {
+        std::string story;
+        std::vector<std::string> route;
+        std::vector<std::string> played;
+        std::string warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"t", {"hub2", "nest", "a"}, {"hub2", "nest", "a"}, ""},
+        {"t", {"hub", "nest"}, {"hub"},
+         "The route story: t, chapterRoute: hub, nest ends before chapter nest: no teleport of chapter hub leads into it."},
+        {"t", {"hub", "b", "hub"}, {"hub", "b"},
+         "The route story: t, chapterRoute: hub, b, hub ends before chapter hub: no teleport of chapter b leads into it."},
+        {"official", {"main", "basics", "main", "basics"}, {"main", "basics"},
+         "The route story: official, chapterRoute: main, basics, main and 1 more ends before chapter main: no "
+         "teleport of chapter basics leads into it."},
+        {"t", deepest, deepest, ""},
+        {"t", huge, deepest, ""},
+    };
+    for (const Case& c : cases) {
+        OpenGame(c.route, c.story);
+        EXPECT_EQ(Route(), c.played) << c.route.size();
+        EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute, c.played) << "stored";
+        EXPECT_EQ(Shown(), c.played.back());
+        std::vector<std::string> warnings, built;
+        for (const auto& line : startLog) {
+            if (line.starts_with("[GameCtlr.EnterRoute] The route ")) warnings.push_back(line);
+            if (line.starts_with("[GameCtlr.Chapter2Plate] plate sketch:")) built.push_back(line);
+        }
+        EXPECT_EQ(built.size(), c.played.size()) << "only the boards entered are built";
+        if (c.route.size() == huge.size()) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(warnings[0].ends_with(" and 99936 more ends before chapter loop: a route holds at most 64 chapters."))
+                << warnings[0].substr(warnings[0].size() - 200);
+        } else {
+            EXPECT_EQ(warnings, c.warning.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"[GameCtlr.EnterRoute] " + c.warning});
+        }
         Restart();
         Assets::Scenes::RegisterScenes();
         Platform::SceneManager::Register("Workshop", [] {});
