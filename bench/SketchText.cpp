@@ -148,7 +148,7 @@ std::string WorstText(int shape) {
     std::size_t keys = bytes - 16;
     std::size_t share = (bytes - ReferBoard("").size()) / (128 * 128) - 3;  // keys of each refer line
     switch (shape) {
-        case 0: return OneRefer(GroundsFirst(keys), "");
+        case 0: return OneRefer(GroundsFirst(keys), "");                // Plibs and lands after grounds
         case 1: return OneRefer(Repeat("Aa#+-0|", keys), "");           // every key of every layer
         case 2: return KeysWithLines("Y", "Y SA\n", keys);               // sleeping Plibs
         case 3: return KeysWithLines("T", "T c\n", keys);                // teleports

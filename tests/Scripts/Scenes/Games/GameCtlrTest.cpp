@@ -4,6 +4,7 @@
 #include "Scripts/Scenes/Games/GameCtlr.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -40,7 +41,7 @@ using TovikCores::Tools::SceneStacker;
 // hub: an awake Plib between teleports to "a" (left) and "b" (right, two cells on).
 // a, b: one swipe right pairs the Plib with its land. nest: a hub inside hub2 with a teleport to "a".
 // slide: a Plib that slides four cells right on slip floor (a long animation). loop: a teleport
-// into itself.
+// into itself. gate: teleports into chapters that cannot be built: missing, malformed, a fifo.
 const std::vector<std::pair<std::string, std::string>> Chapters = {
     {"hub", ".........\n.T.A.0.T.\n.........\n\nT a\nT b\n"},
     {"hub2", ".......\n.A.0.T.\n.......\n\nT nest\n"},
@@ -50,6 +51,7 @@ const std::vector<std::pair<std::string, std::string>> Chapters = {
     {"slide", "...........\n.A.+.+.+.0.\n...........\n"},
     {"bad", ".....\n.A.?.\n.....\n"},
     {"loop", ".......\n.A.0.T.\n.......\n\nT loop\n"},
+    {"gate", ".........\n.T.A.T.T.\n.........\n\nT missing\nT bad\nT pipe\n"},
 };
 
 class GameCtlrTest : public TestSupport::GameScenesFixture {
@@ -229,18 +231,30 @@ TEST_F(GameCtlrTest, AResumedRouteEntersItsLastChapterWithAnExit) {
 }
 
 TEST_F(GameCtlrTest, ARouteIsCutBeforeAChapterThatCannotBeBuilt) {
+    const auto folder = mFolder.Path() / "Stories" / "t";
+    ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> route;
         GameArchive played;
+        std::string reason;  // the end of the warning
     };
-    for (const Case& c : {Case{{"hub", "missing", "a"}, {"t", {"hub"}}}, Case{{"hub2", "bad"}, {"t", {"hub2"}}},
-                          Case{{"../etc"}, GameArchive::Default()}, Case{{"bad"}, GameArchive::Default()}}) {
+    const Case cases[] = {
+        {{"gate", "missing", "a"}, {"t", {"gate"}}, "ends before chapter missing: the story has no such chapter."},
+        {{"gate", "bad"}, {"t", {"gate"}}, "ends before chapter bad: fail char(?) at (3,1)."},
+        {{"gate", "pipe"}, {"t", {"gate"}},
+         "ends before chapter pipe: open " + (folder / "pipe.txt").string() + " (not a regular file): Invalid argument."},
+        {{"../etc"}, GameArchive::Default(), "ends before chapter ../etc: the story has no such chapter."},
+        {{"bad"}, GameArchive::Default(), "ends before chapter bad: fail char(?) at (3,1)."},
+    };
+    for (const Case& c : cases) {
         OpenGame(c.route);
         EXPECT_EQ(Route(), c.played.chapterRoute);
         EXPECT_EQ(App::Instance()->GameArchive(), c.played);
         EXPECT_EQ(*Storages::Repositories::ArchiveRepository::LoadGameArchive(), c.played) << "stored";
         EXPECT_EQ(Shown(), c.played.chapterRoute.back());
-        EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "Stories" / "t" / "bad.txt")) << "nothing is deleted";
+        EXPECT_TRUE(std::any_of(startLog.begin(), startLog.end(), [&](const std::string& line) { return line.ends_with(c.reason); }))
+            << c.reason;
+        EXPECT_TRUE(std::filesystem::exists(folder / "bad.txt")) << "nothing is deleted";
         Restart();
         Assets::Scenes::RegisterScenes();
         Platform::SceneManager::Register("Workshop", [] {});
