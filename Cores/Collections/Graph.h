@@ -316,6 +316,7 @@ private:
             mByCell.assign(slots, kNone);
             mByFragment.assign(slots, kNone);
             mNodes.reserve(count);
+            mCells.reserve(count);
             mNextOnCell.assign(count, kNone);
             mLastOnCell.assign(count, kNone);
             for (auto* list : {&nodes, &joining})
@@ -330,7 +331,7 @@ private:
         }
         // The nodes on a cell among the first count, in set order.
         template <typename F> void ForEachAt(Int2 pos, std::size_t count, F&& visit) const {
-            std::uint32_t i = mByCell[Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; })];
+            std::uint32_t i = mByCell[Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mCells[n] == pos; })];
             for (; i != kNone && i < count; i = mNextOnCell[i]) visit(*mNodes[i]);
         }
 
@@ -350,7 +351,8 @@ private:
             auto i = std::uint32_t(mNodes.size());
             mNodes.push_back(node);
             Int2 pos = node->Pos();
-            std::size_t cell = Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; });
+            mCells.push_back(pos);
+            std::size_t cell = Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mCells[n] == pos; });
             if (mByCell[cell] == kNone) {
                 mByCell[cell] = i;
             } else {
@@ -364,6 +366,7 @@ private:
 
         std::size_t mMask;
         std::vector<OLNode*> mNodes;
+        std::vector<Int2> mCells;                // each node's cell, kept so a probe asks no piece
         std::vector<std::uint32_t> mByCell;      // the first node on each cell
         std::vector<std::uint32_t> mByFragment;  // the first node of each fragment
         std::vector<std::uint32_t> mNextOnCell;  // the next node on the same cell
