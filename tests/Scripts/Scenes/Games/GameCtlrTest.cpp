@@ -234,13 +234,14 @@ TEST_F(GameCtlrTest, WhileTheMenuDialogIsOpenKeysAndDragsGiveNoCommand) {
     Frames(1);
     EXPECT_TRUE(Logged("[GameInput.FixedUpdate] Repeat swipe")) << "the held key repeats, to no effect";
     EXPECT_TRUE(MenuOpen()) << "no key closes it";
-    backend.Inject({InputEvent::EType::PointerDown, {}, false, {100, 480}, -1});
-    for (float x : {150.f, 250.f, 400.f}) {
-        backend.Inject({InputEvent::EType::PointerMove, {}, false, {x, 480}, -1});
+    // across the screen below the dialog's panel
+    backend.Inject({InputEvent::EType::PointerDown, {}, false, {100, 500}, -1});
+    for (float x : {200.f, 500.f, 900.f}) {
+        backend.Inject({InputEvent::EType::PointerMove, {}, false, {x, 500}, -1});
         Frames(1);
     }
     EXPECT_TRUE(MenuOpen()) << "until the press ends";
-    backend.Inject({InputEvent::EType::PointerUp, {}, false, {400, 480}, -1});
+    backend.Inject({InputEvent::EType::PointerUp, {}, false, {900, 500}, -1});
     Settle();
     EXPECT_FALSE(MenuOpen()) << "the press ended on the dim, which closes it";
     EXPECT_FALSE(Logged("Swipe direction:"));
