@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,55 +12,20 @@
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "Platform/Engine/Clipboard.h"
-#include "Platform/Render/Camera.h"
 #include "Scripts/App.h"
-#include "Scripts/Scenes/Games/Collections/PlateView.h"
-#include "Scripts/Scenes/Games/GameCtlr.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
-#include "Scripts/Scenes/Workshops/WorkshopCtlr.h"
 #include "Storages/Repositories/Sketches/SketchEx.h"
 #include "Storages/Repositories/SolutionRepository.h"
-#include "TovikTransitions/BaseTransition.h"
-#include "TovikTransitions/SimpleTransition.h"
+#include "tests/Player/Screens.h"
 #include "tests/Player/Session.h"
 
 namespace {
 
-using EndToEnd::Session;
+using namespace EndToEnd;
 using Scenes::Mains::MainCtlr;
 
-// A fresh data folder for the running test, in the build tree.
-std::filesystem::path FreshDataHome() {
-    auto folder = std::filesystem::path(TOVIK_E2E_DATA) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-// No transition covers the screen: it has uncovered it, or never showed (a scene opened first,
-// without a scene change).
-bool Uncovered() {
-    auto transition = std::dynamic_pointer_cast<TovikTransitions::SimpleTransition>(
-        TovikTransitions::BaseTransition::Instance());
-    return transition && (transition->progress() == 0 || !transition->mask->enabled());
-}
-
 bool MainMenuShown() { return Session::Find<MainCtlr>() && Uncovered(); }
-
-// The chapter of the board the game shows, once its view has loaded it and takes keys; none before.
-std::optional<std::string> ShownChapter() {
-    auto ctlr = Session::Find<Scenes::Games::GameCtlr>();
-    auto view = Session::Find<Scenes::Games::Collections::PlateView>();
-    if (!ctlr || !view || !view->Data() || !ctlr->input->callback) return std::nullopt;
-    return view->Data()->Chapter();
-}
-
-// No command is pending and the board has finished showing the last one.
-bool BoardSettled() {
-    auto ctlr = Session::Find<Scenes::Games::GameCtlr>();
-    return ctlr && ctlr->Idle();
-}
 
 // From the splash to the uncovered main menu.
 void OpenMainMenu(Session& session) { session.Until("the main menu is shown", MainMenuShown); }
@@ -134,54 +98,6 @@ TEST(PlayerEndToEnd, AChapterPlayedByKeysStaysSolvedAndTheRouteResumes) {
         session.Close();
     });
     EXPECT_EQ(second, 0);
-}
-
-// The editor, once its board is shown and takes strokes; none before.
-std::shared_ptr<Scenes::Workshops::WorkshopCtlr> ShownEditor() {
-    auto ctlr = Session::Find<Scenes::Workshops::WorkshopCtlr>();
-    if (!ctlr || !ctlr->Data() || !Uncovered()) return nullptr;
-    auto view = ctlr->moldView.Get();
-    if (!view || view->Data() != ctlr->Data()->Mold() || !view->input->callback) return nullptr;
-    return ctlr;
-}
-
-std::string EditedSketch() {
-    auto ctlr = Session::Find<Scenes::Workshops::WorkshopCtlr>();
-    return ctlr && ctlr->Data() ? Storages::Repositories::Sketches::SketchEx::ToSketch(*ctlr->Data()->Mold()) : "";
-}
-
-// The screen pixel of a tile's centre on the editor's board.
-Float2 TilePixel(Int2 tile) {
-    auto view = ShownEditor()->moldView.Get();
-    Int2 size = view->Data()->Size();
-    auto& board = view->gameObject();
-    Float3 origin = board.position();
-    Float3 scale = board.lossyScale();
-    Float2 local{float(tile.x) + float(1 - size.x) / 2, float(tile.y) + float(1 - size.y) / 2};
-    Float3 world{origin.x + local.x * scale.x, origin.y + local.y * scale.y, 0};
-    return Platform::Render::Camera::main()->WorldToScreenPoint(world).xy();
-}
-
-// Turns a tool on and drags the mouse over the tiles.
-void PaintStroke(Session& session, const char* tool, std::vector<Int2> tiles) {
-    std::string name(tool);
-    session.Do("choose the " + name + " tool", [&session, name] {
-        const auto& tools = *ShownEditor()->moldView->toolsView.Get();
-        auto toggle = name == "Plib" ? tools.plibTgl : name == "Land" ? tools.landTgl : tools.blockTgl;
-        session.Click(Session::CentreOf(*toggle.Get()));
-    });
-    session.Do("drag over the " + name + " tiles", [&session, tiles] {
-        std::vector<Float2> pixels;
-        for (Int2 tile : tiles) pixels.push_back(TilePixel(tile));
-        session.Drag(pixels);
-    });
-}
-
-void ClickMenu(Session& session, const std::string& name,
-               Platform::Handle<Platform::Ui::Button> Scenes::Workshops::Components::WorkshopMenuView::*button) {
-    session.Do("click " + name, [&session, button] {
-        session.Click(Session::CentreOf(*(ShownEditor()->menuView.Get().get()->*button).Get()));
-    });
 }
 
 // The level the end-to-end test paints: two glued Plibs three cells left of their land, under

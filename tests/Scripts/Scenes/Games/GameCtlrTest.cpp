@@ -23,7 +23,9 @@
 #include "TovikCores/Tools/SceneStacker.h"
 #include "TovikTransitions/SceneChanger.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/SceneWalk.h"
 #include "Platform/Render/Screenshot.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
 #include "tests/Scripts/GameScenesFixture.h"
 #include "tests/Support/Artefacts.h"
@@ -98,6 +100,20 @@ protected:
         }
         return frames;
     }
+
+    // A mouse click on the centre of the live button of that name, in the frame that follows.
+    void ClickButton(const std::string& name) {
+        std::shared_ptr<Platform::Ui::RectTransform> rect;
+        Platform::Render::WalkActiveComponents([&](Platform::Component& component) {
+            if (dynamic_cast<Platform::Ui::Button*>(&component) && component.gameObject().name() == name)
+                rect = component.gameObject().GetComponent<Platform::Ui::RectTransform>();
+        });
+        ASSERT_NE(rect, nullptr) << name;
+        Float2 at = (rect->screenRect().min + rect->screenRect().max) / 2;
+        backend.Inject({InputEvent::EType::PointerDown, {}, false, at, -1});
+        backend.Inject({InputEvent::EType::PointerUp, {}, false, at, -1});
+    }
+    static bool MenuOpen() { return Ctlr()->menuDialog->IsOpen(); }
 
     static std::vector<std::string> Route() { return App::Instance()->GameArchive().chapterRoute; }
     bool Logged(const std::string& text) const {
@@ -198,6 +214,83 @@ TEST_F(GameCtlrTest, CompletingANestedBoardMarksItAndStopsAtAnUnsolvedParent) {
     Settle();
     EXPECT_TRUE(SolutionRepository::GetSolution("t", "a").Completed);
     EXPECT_TRUE(SolutionRepository::GetSolution("t", "hub").Completed) << "now every teleport leads to a solved chapter";
+}
+
+// On the nested board "b", where d completes the board and Escape pops it: while the menu dialog
+// is open, neither keys, nor a held key's repeats, nor a drag over the dim give a command; once
+// it is closed, the keys act again.
+TEST_F(GameCtlrTest, WhileTheMenuDialogIsOpenKeysAndDragsGiveNoCommand) {
+    OpenGame({"hub", "b"});
+    ClickButton("MenuBtn");
+    Frames(1);
+    ASSERT_TRUE(MenuOpen());
+    for (const char* key : {"d", "escape", "b", "backspace", "z", "x", "r"}) {
+        Key(key);
+        Frames(2);
+    }
+    backend.Inject({InputEvent::EType::KeyDown, "rightarrow", false, {}, -1});
+    Frames(60);  // a second of repeats
+    backend.Inject({InputEvent::EType::KeyUp, "rightarrow", false, {}, -1});
+    Frames(1);
+    EXPECT_TRUE(Logged("[GameInput.FixedUpdate] Repeat swipe")) << "the held key repeats, to no effect";
+    EXPECT_TRUE(MenuOpen()) << "no key closes it";
+    // across the screen below the dialog's panel
+    backend.Inject({InputEvent::EType::PointerDown, {}, false, {100, 500}, -1});
+    for (float x : {200.f, 500.f, 900.f}) {
+        backend.Inject({InputEvent::EType::PointerMove, {}, false, {x, 500}, -1});
+        Frames(1);
+    }
+    EXPECT_TRUE(MenuOpen()) << "until the press ends";
+    backend.Inject({InputEvent::EType::PointerUp, {}, false, {900, 500}, -1});
+    Settle();
+    EXPECT_FALSE(MenuOpen()) << "the press ended on the dim, which closes it";
+    EXPECT_FALSE(Logged("Swipe direction:"));
+    EXPECT_EQ(Shown(), "b");
+    EXPECT_NE(Ctlr()->plateView->Data()->GetPlib(0, 0), nullptr) << "the Plib has not moved";
+    EXPECT_EQ(Route(), (std::vector<std::string>{"hub", "b"}));
+
+    Key("escape");
+    Settle();
+    EXPECT_EQ(Shown(), "hub") << "closed, the keys act again";
+}
+
+// The dialog belongs to the board it was opened over: a command that was waiting when it opened
+// does not run, its own buttons close it first, and a board left meanwhile takes it along.
+TEST_F(GameCtlrTest, TheMenuDialogIsNeverLeftOpenOverAnotherBoard) {
+    OpenGame({"hub", "b"});
+    Key("d");
+    ClickButton("MenuBtn");  // in the frame the swipe is taken, before it runs
+    Frames(5);
+    ASSERT_TRUE(MenuOpen());
+    EXPECT_FALSE(Logged("Swipe direction:")) << "the waiting swipe was dropped";
+    ClickButton("PopBtn");
+    Settle();
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(Shown(), "hub") << "Leave board closes the dialog, then leaves";
+
+    for (int step = 0; step < 2; ++step) {  // onto the teleport to "b"
+        Key("d");
+        Settle();
+    }
+    ASSERT_EQ(Shown(), "b");
+    Key("d");  // completes "b", which is left after its slide and a hold
+    Frames(3);
+    ClickButton("MenuBtn");
+    Frames(1);
+    ASSERT_TRUE(MenuOpen());
+    ASSERT_TRUE(FramesUntil([] { return Shown() == "hub" && Ctlr()->Idle(); }, 400));
+    EXPECT_FALSE(MenuOpen()) << "the board it was opened over has gone";
+
+    ClickButton("MenuBtn");
+    Frames(1);
+    ClickButton("PopBtn");
+    Settle();
+    EXPECT_FALSE(MenuOpen()) << "on the root board it only closes";
+    EXPECT_EQ(Platform::SceneManager::ActiveSceneName(), "Game");
+    ClickButton("MenuBtn");
+    Frames(1);
+    ClickButton("ReturnBtn");
+    ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Main"; }, 200));
 }
 
 TEST_F(GameCtlrTest, CompletingTheRootBoardHoldsItThenStepsBack) {
