@@ -1,9 +1,7 @@
 #pragma once
 // The game's backend: the SDL window and renderer, real keyboard, mouse and touch, SDL_mixer
 // sound, the system clipboard and SDL's per-user data folder (made the engine's data folder). Each frame it draws the frame's draw list with
-// SDL_RenderGeometry and paces to the target frame rate.
-
-#include <cstdint>
+// SDL_RenderGeometry and sleeps to the target frame rate.
 
 #include "Platform/Backends/Sdl/SdlEvents.h"
 #include "Platform/Backends/Sdl/SdlMixer.h"
@@ -41,7 +39,7 @@ private:
     SdlEventTranslator mTranslator;
     Render::DrawListRenderer mDrawer;
     Render::DrawList mDrawList;
-    std::uint64_t mLastFrame = 0;
+    double mLastFrame = 0;  // on the pacer's clock
     FramePacer mPacer{0};
     bool mQuit = false;
 };
