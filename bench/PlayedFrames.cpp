@@ -2,7 +2,8 @@
 // The real game on the SDL backend, in whatever video driver the environment names (offscreen,
 // or a display): the process's CPU share while it idles on the main menu and on a board with
 // nothing moving, then the intervals between the frames of 600 frames of left and right swipes on
-// a typical 8 x 12 board (a swipe as soon as the last one has settled).
+// a typical 8 x 12 board (a swipe as soon as the last one has settled), and how many of those
+// frames were drawn (the others showed what the window showed).
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -111,7 +112,7 @@ void BM_PlayedGameIdleAndMoving(benchmark::State& state) {
     double seconds = double(state.range(0));
 
     double menuIdle = 0, boardIdle = 0;
-    int threads = 0;
+    int threads = 0, drawn = 0;
     std::vector<double> intervals;
     bool failed = true;
     for (auto _ : state) {
@@ -140,13 +141,16 @@ void BM_PlayedGameIdleAndMoving(benchmark::State& state) {
             [&] {
                 auto now = Clock::now();
                 if (last != Clock::time_point{}) intervals.push_back(std::chrono::duration<double>(now - last).count());
+                else drawn = -backend.framesDrawn();
                 last = now;
                 if (Settled()) {
                     Sdl::PushKey(right ? "d" : "a", true);
                     Sdl::PushKey(right ? "d" : "a", false);
                     right = !right;
                 }
-                return intervals.size() >= MovingFrames;
+                if (intervals.size() < MovingFrames) return false;
+                drawn += backend.framesDrawn();
+                return true;
             },
         };
         std::size_t next = 0;
@@ -168,6 +172,7 @@ void BM_PlayedGameIdleAndMoving(benchmark::State& state) {
     state.counters["moving_mean_ms"] = 1000 * sum / double(intervals.size());
     state.counters["moving_p99_ms"] = 1000 * intervals[intervals.size() * 99 / 100];
     state.counters["moving_max_ms"] = 1000 * intervals.back();
+    state.counters["moving_drawn"] = drawn;
 }
 BENCHMARK(BM_PlayedGameIdleAndMoving)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -43,17 +43,25 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (!mTranslator.Translate(event, events)) mQuit = true;
+        if (LosesPixels(event)) mShown.Lose();
     }
     return events;
 }
 
 void SdlBackend::Present(int targetFrameRate) {
     if (!mWindow.ok()) return;
-    Color clear = Render::BuildFrame(mDrawList, mWindow.PixelSize());
-    mDrawer.Draw(mDrawList, clear);
-    SDL_RenderFlush(mWindow.renderer());  // SDL may keep the drawing until the present, after the wait
+    Int2 size = mWindow.PixelSize();
+    Color clear = Render::BuildFrame(mDrawList, size);
+    // a frame that shows what the window shows is neither drawn nor presented; the frame is paced all the same
+    bool draw = mShown.Replace(mDrawList, clear, size);
+    if (draw) {
+        mDrawer.Draw(mDrawList, clear);
+        SDL_RenderFlush(mWindow.renderer());  // SDL may keep the drawing until the present, after the wait
+    }
     mPacer.Wait(Clock(), targetFrameRate);
+    if (!draw) return;
     mWindow.Present();
+    ++mFramesDrawn;
 }
 
 }  // namespace Platform::Backends::Sdl

@@ -109,6 +109,28 @@ TEST(SdlEventTranslatorTest, FocusLossTextAndQuit) {
     EXPECT_EQ(Describe(out), "5:@0,0#-1;6:é@0,0#-1;");
 }
 
+TEST(SdlEventsTest, TellsWhichEventsLoseTheWindowsPixels) {
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    auto plain = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    for (const SDL_Event& e : {window(SDL_WINDOWEVENT_EXPOSED), window(SDL_WINDOWEVENT_SIZE_CHANGED),
+                               plain(SDL_RENDER_TARGETS_RESET), plain(SDL_RENDER_DEVICE_RESET)}) {
+        EXPECT_TRUE(LosesPixels(e)) << e.type << "/" << int(e.window.event);
+    }
+    for (const SDL_Event& e : {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MOVED),
+                               Key(SDL_KEYDOWN, SDL_SCANCODE_W), Mouse(SDL_MOUSEMOTION, 1, 1)}) {
+        EXPECT_FALSE(LosesPixels(e)) << e.type << "/" << int(e.window.event);
+    }
+}
+
 TEST(SdlWindowTest, OpensPortraitOffscreenAndDraws) {
     SdlWindow window("Plibs");
     ASSERT_TRUE(window.ok());
