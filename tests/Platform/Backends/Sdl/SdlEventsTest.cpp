@@ -131,6 +131,17 @@ TEST(SdlEventsTest, TellsWhichEventsLoseTheWindowsPixels) {
     }
 }
 
+TEST(SdlWindowTest, TellsOpenGlThatRasterisesOnTheCpu) {
+    for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                            "zink (llvmpipe (LLVM 15.0.6, 256 bits))", "swrast"}) {
+        EXPECT_TRUE(IsSoftwareRasteriser(cpu)) << cpu;
+    }
+    for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
+                            "NVIDIA GeForce RTX 3060/PCIe/SSE2", "virgl", "Apple M1", ""}) {
+        EXPECT_FALSE(IsSoftwareRasteriser(gpu)) << gpu;
+    }
+}
+
 TEST(SdlWindowTest, OpensPortraitOffscreenAndDraws) {
     SdlWindow window("Plibs");
     ASSERT_TRUE(window.ok());
