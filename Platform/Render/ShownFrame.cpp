@@ -3,13 +3,9 @@
 namespace Platform::Render {
 
 bool ShownFrame::Replace(const DrawList& list, Color clear, Int2 size) {
-    SDL_Color c = ToSdlColor(clear);
-    if (mKept && size == mSize && c.r == mClear.r && c.g == mClear.g && c.b == mClear.b && c.a == mClear.a &&
-        list == mList) {
-        return false;
-    }
+    if (mKept && size == mSize && clear == mClear && list == mList) return false;
     mList = list;
-    mClear = c;
+    mClear = clear;
     mSize = size;
     mKept = true;
     return true;

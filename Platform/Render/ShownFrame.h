@@ -18,7 +18,7 @@ public:
 
 private:
     DrawList mList;
-    SDL_Color mClear{};
+    Color mClear;
     Int2 mSize;
     bool mKept = false;
 };

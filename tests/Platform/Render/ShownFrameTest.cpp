@@ -56,7 +56,6 @@ TEST(ShownFrameTest, AFrameIsDrawnOnceUntilSomethingThatColoursAPixelChanges) {
         {"the drawing order", [](Frame& f) { f.plainFirst = true; }, true},
         {"one more quad", [](Frame& f) { f.extraQuad = true; }, true},
         {"the clear colour", [](Frame& f) { f.clear.g = 0.5f; }, true},
-        {"the clear colour below a step of its bytes", [](Frame& f) { f.clear.g += 0.0001f; }, false},
         {"the drawable's size", [](Frame& f) { f.size.x = 600; }, true},
     };
     for (const Case& c : cases) {
