@@ -2,8 +2,9 @@
 // The real game on the SDL backend, in whatever video driver the environment names (offscreen,
 // or a display): the process's CPU share while it idles on the main menu and on a board with
 // nothing moving, then the intervals between the frames of 600 frames of left and right swipes on
-// a typical 8 x 12 board (a swipe as soon as the last one has settled), and how many of those
-// frames were drawn (the others showed what the window showed).
+// a typical 8 x 12 board (a swipe as soon as the last one has settled) and how many of those
+// frames were drawn (the others showed what the window showed); then 600 more with a sprite
+// drifting over the board as well, so that every frame is drawn.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +25,8 @@
 #include "Platform/Backends/Sdl/SdlInject.h"
 #include "Platform/Base/Debug.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Files/AssetFolder.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/SceneWalk.h"
 #include "Platform/Ui/RectTransform.h"
 #include "Player/Run.h"
@@ -84,6 +87,51 @@ bool Settled() {
 // One step of the run, tried once a frame until it says it is done.
 using Step = std::function<bool()>;
 
+// Moves its object a little every frame.
+class Drifter : public Platform::Component {
+protected:
+    void Update() override {
+        auto& at = gameObject().localPosition;
+        at.x = at.x > 3 ? -3 : at.x + 0.05f;
+    }
+};
+
+// The frames of a stretch of play: the intervals between them, and how many were drawn.
+struct Frames {
+    std::vector<double> intervals;
+    int drawn = 0;
+
+    void Report(benchmark::State& state, const std::string& name) {
+        std::sort(intervals.begin(), intervals.end());
+        double sum = 0;
+        for (double interval : intervals) sum += interval;
+        state.counters[name + "_mean_ms"] = 1000 * sum / double(intervals.size());
+        state.counters[name + "_p99_ms"] = 1000 * intervals[intervals.size() * 99 / 100];
+        state.counters[name + "_max_ms"] = 1000 * intervals.back();
+        state.counters[name + "_drawn"] = drawn;
+    }
+};
+
+// Swipes left and right, each as soon as the board has settled, for 600 frames.
+Step Swipe(const Sdl::SdlBackend& backend, Frames& frames) {
+    auto last = std::make_shared<Clock::time_point>();
+    auto right = std::make_shared<bool>(true);
+    return [=, &backend, &frames] {
+        auto now = Clock::now();
+        if (*last != Clock::time_point{}) frames.intervals.push_back(std::chrono::duration<double>(now - *last).count());
+        else frames.drawn = -backend.framesDrawn();
+        *last = now;
+        if (Settled()) {
+            Sdl::PushKey(*right ? "d" : "a", true);
+            Sdl::PushKey(*right ? "d" : "a", false);
+            *right = !*right;
+        }
+        if (frames.intervals.size() < MovingFrames) return false;
+        frames.drawn += backend.framesDrawn();
+        return true;
+    };
+}
+
 // The CPU share of the process while idle seconds pass, as a percentage of one core.
 Step MeasureIdle(double seconds, double& percent) {
     auto start = std::make_shared<std::pair<Clock::time_point, double>>();
@@ -112,14 +160,12 @@ void BM_PlayedGameIdleAndMoving(benchmark::State& state) {
     double seconds = double(state.range(0));
 
     double menuIdle = 0, boardIdle = 0;
-    int threads = 0, drawn = 0;
-    std::vector<double> intervals;
+    int threads = 0;
+    Frames swiping, drifting;
     bool failed = true;
     for (auto _ : state) {
         Sdl::SdlBackend backend("Plibs");
         if (!backend.ok()) break;
-        bool right = true;
-        Clock::time_point last{};
         std::vector<Step> steps{
             [] { return Platform::Render::FindActive<Scenes::Mains::MainCtlr>() && Uncovered(); },
             Settle(),
@@ -138,20 +184,16 @@ void BM_PlayedGameIdleAndMoving(benchmark::State& state) {
             Settled,
             Settle(),
             MeasureIdle(seconds, boardIdle),
-            [&] {
-                auto now = Clock::now();
-                if (last != Clock::time_point{}) intervals.push_back(std::chrono::duration<double>(now - last).count());
-                else drawn = -backend.framesDrawn();
-                last = now;
-                if (Settled()) {
-                    Sdl::PushKey(right ? "d" : "a", true);
-                    Sdl::PushKey(right ? "d" : "a", false);
-                    right = !right;
-                }
-                if (intervals.size() < MovingFrames) return false;
-                drawn += backend.framesDrawn();
+            Swipe(backend, swiping),
+            [] {
+                auto drifter = Platform::GameObject::Create("Drifter");
+                auto sprite = drifter->AddComponent<Platform::Render::SpriteRenderer>();
+                sprite->sprite = Platform::Render::Sprite::Load(Platform::Files::AssetPath("Sprites/Grounds/Block.png"), 128);
+                sprite->sortingOrder = 100;
+                drifter->AddComponent<Drifter>();
                 return true;
             },
+            Swipe(backend, drifting),
         };
         std::size_t next = 0;
         Player::Run(backend, {}, [&](int frame) {
@@ -163,16 +205,11 @@ void BM_PlayedGameIdleAndMoving(benchmark::State& state) {
     std::filesystem::remove_all(home);
     if (failed) return state.SkipWithError("The run did not reach its last step.");
 
-    std::sort(intervals.begin(), intervals.end());
-    double sum = 0;
-    for (double interval : intervals) sum += interval;
     state.counters["menu_idle_cpu_%"] = menuIdle;
     state.counters["board_idle_cpu_%"] = boardIdle;
     state.counters["threads"] = threads;
-    state.counters["moving_mean_ms"] = 1000 * sum / double(intervals.size());
-    state.counters["moving_p99_ms"] = 1000 * intervals[intervals.size() * 99 / 100];
-    state.counters["moving_max_ms"] = 1000 * intervals.back();
-    state.counters["moving_drawn"] = drawn;
+    swiping.Report(state, "swiping");
+    drifting.Report(state, "drifting");
 }
 BENCHMARK(BM_PlayedGameIdleAndMoving)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
