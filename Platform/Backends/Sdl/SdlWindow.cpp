@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "Platform/Backends/Sdl/WindowFit.h"
 #include "Platform/Base/Debug.h"
 
 namespace Platform::Backends::Sdl {
@@ -16,8 +17,7 @@ SdlWindow::SdlWindow(const std::string& title, Int2 size) {
         Debug::LogError(std::string("Cannot start video: ") + SDL_GetError());
         return;
     }
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mWindow = OpenFittedWindow(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) {
         Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
         return;

@@ -1,5 +1,6 @@
 #pragma once
-// The game window and its renderer: resizable, portrait 540 x 960 by default, high-DPI aware.
+// The game window and its renderer: resizable, portrait 540 x 960 by default or smaller to fit
+// the display (WindowFit.h), high-DPI aware.
 // Touch is not reported as mouse. Works with SDL_VIDEODRIVER=offscreen.
 
 #include <filesystem>
