@@ -30,6 +30,7 @@ SdlWindow::SdlWindow(const std::string& title, Int2 size) {
     if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!mRenderer) Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
     else SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    FitToFrame(mWindow, size);
 }
 
 SdlWindow::~SdlWindow() {

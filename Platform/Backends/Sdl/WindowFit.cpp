@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include <SDL.h>
@@ -31,22 +32,38 @@ bool WindowlessVideo() {
     return driver == "offscreen" || driver == "dummy";
 }
 
-SDL_Window* OpenFittedWindow(const char* title, Int2 fullSize, std::uint32_t flags) {
+namespace {
+
+// The first display's usable area; none under a windowless driver, whose display is made up.
+std::optional<DesktopArea> UsableArea() {
     SDL_Rect usable;
-    if (WindowlessVideo() || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fullSize.x, fullSize.y, flags);
-    }
-    DesktopArea desktop{{usable.x, usable.y}, {usable.w, usable.h}};
-    DesktopArea area = FitWindow(desktop, fullSize);
-    SDL_Window* window = SDL_CreateWindow(title, area.position.x, area.position.y, area.size.x, area.size.y, flags);
+    if (WindowlessVideo() || SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    return DesktopArea{{usable.x, usable.y}, {usable.w, usable.h}};
+}
+
+}  // namespace
+
+SDL_Window* OpenFittedWindow(const char* title, Int2 fullSize, std::uint32_t flags) {
+    auto usable = UsableArea();
+    if (!usable) return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fullSize.x, fullSize.y, flags);
+    DesktopArea area = FitWindow(*usable, fullSize);
+    return SDL_CreateWindow(title, area.position.x, area.position.y, area.size.x, area.size.y, flags);
+}
+
+void FitToFrame(SDL_Window* window, Int2 fullSize) {
+    auto usable = UsableArea();
+    if (!usable) return;
+    // An X11 window manager's frame is known once the window's first events are in; they stay
+    // queued for the game.
+    SDL_PumpEvents();
     FrameBorders frame;
-    if (window && SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
-        (frame.top || frame.left || frame.bottom || frame.right)) {
-        area = FitWindow(desktop, fullSize, frame);
-        SDL_SetWindowSize(window, area.size.x, area.size.y);
-        SDL_SetWindowPosition(window, area.position.x, area.position.y);
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        !(frame.top || frame.left || frame.bottom || frame.right)) {
+        return;
     }
-    return window;
+    DesktopArea area = FitWindow(*usable, fullSize, frame);
+    SDL_SetWindowSize(window, area.size.x, area.size.y);
+    SDL_SetWindowPosition(window, area.position.x, area.position.y);
 }
 
 }  // namespace Platform::Backends::Sdl

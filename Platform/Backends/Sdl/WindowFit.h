@@ -29,9 +29,12 @@ DesktopArea FitWindow(const DesktopArea& usable, Int2 fullSize, const FrameBorde
 // Whether SDL's video driver, once started, has no real display (offscreen, dummy).
 bool WindowlessVideo();
 
-// Opens a window of SDL_CreateWindow's flags placed by FitWindow on the first display, and fits
-// it again once its frame is known. A windowless video driver's display is made up (offscreen:
-// 1024 x 768), so there the window opens at its full size. Null on failure (SDL_GetError says why).
+// Opens a window of SDL_CreateWindow's flags, placed by FitWindow on the first display; its frame
+// is not known yet. A windowless video driver's display is made up (offscreen: 1024 x 768), so
+// there the window opens at its full size. Null on failure (SDL_GetError says why).
 SDL_Window* OpenFittedWindow(const char* title, Int2 fullSize, std::uint32_t flags);
+// Places the window by FitWindow again with its frame. Call it once the window is final: a
+// renderer may make the window anew, at the position without the frame.
+void FitToFrame(SDL_Window* window, Int2 fullSize);
 
 }  // namespace Platform::Backends::Sdl
