@@ -24,8 +24,8 @@ std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder
     std::error_code error;
     auto folder = std::filesystem::weakly_canonical(programFolder, error);
     auto build = std::filesystem::weakly_canonical(TOVIK_BUILD_FOLDER, error);
-    // CMake gives each of its build folders a CMakeFiles folder, and an install prefix has none,
-    // also one that lies inside the build folder.
+    // CMake gives every folder of a build that holds programs a CMakeFiles folder; an install
+    // prefix has none, even one inside the build folder.
     if (IsWithin(folder, build) && std::filesystem::is_directory(folder / "CMakeFiles", error)) return TOVIK_BUILD_ASSETS;
     return (programFolder / TOVIK_INSTALLED_ASSETS).lexically_normal();
 }

@@ -15,7 +15,6 @@ namespace Platform::Backends::Sdl {
 struct DesktopArea {
     Int2 position;
     Int2 size;
-    friend bool operator==(const DesktopArea&, const DesktopArea&) = default;
 };
 
 // The thickness of a window's frame on each side.
