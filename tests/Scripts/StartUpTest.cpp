@@ -136,17 +136,6 @@ TEST_F(StartUpTest, TheWorkshopArchiveIsReadOnceAndStoredWhenSet) {
     EXPECT_EQ(ArchiveRepository::LoadWorkshopArchive(), edited);
 }
 
-namespace {
-
-// The errors and exceptions logged.
-std::vector<std::string> Failures(const TestSupport::LogCapture& log) {
-    std::vector<std::string> failures;
-    for (const auto& line : log.Lines())
-        if (line.type == Platform::LogType::Error || line.type == Platform::LogType::Exception)
-            failures.push_back(line.message);
-    return failures;
-}
-
 // The scenes the player opens first (plibs --scene) stand on their own; the game scene does not.
 TEST_F(StartUpTest, EveryFirstSceneOpensOnItsOwnAndTheGameSceneCannot) {
     for (auto scene : Assets::Scenes::FirstScenes) {
@@ -155,13 +144,11 @@ TEST_F(StartUpTest, EveryFirstSceneOpensOnItsOwnAndTheGameSceneCannot) {
         log.Clear();
         StartScene(std::string(scene));
         Frames(150);
-        EXPECT_EQ(Failures(log), std::vector<std::string>{}) << scene;
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{}) << scene;
     }
     Restart();
     Assets::Scenes::RegisterScenes();
     StartScene("Game");
     Frames(30);
-    EXPECT_FALSE(Failures(log).empty()) << "with no parent scene the game has no story to play";
+    EXPECT_FALSE(ErrorLines().empty()) << "with no parent scene the game has no story to play";
 }
-
-}  // namespace
