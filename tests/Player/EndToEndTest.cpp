@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "Platform/Engine/Clipboard.h"
+#include "Platform/Engine/SceneManager.h"
 #include "Scripts/App.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
@@ -160,6 +162,23 @@ TEST(PlayerEndToEnd, ALevelPaintedInTheEditorIsPlayedSavedAndLoadedInTheNextStar
         session.Close();
     }, options);
     EXPECT_EQ(second, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A first scene whose builder fails leaves no dead window behind: the run ends at once, status 1.
+TEST(PlayerEndToEnd, AFirstSceneThatCannotBeBuiltEndsTheRunWithStatusOne) {
+    Player::PlayerOptions options;
+    options.scene = "Unbuildable";
+    int status = EndToEnd::RunPlayer(FreshDataHome(), [](Session& session) {
+        Platform::SceneManager::Register("Unbuildable", [] { throw std::runtime_error("no ground to stand on"); });
+        session.AllowError("no ground to stand on");
+        session.AllowError("The first scene, Unbuildable, could not be built; the game stops.");
+        session.Wait(600);  // had the run gone on, the script would end here with status 0
+    }, options);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace

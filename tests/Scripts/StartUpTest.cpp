@@ -135,3 +135,20 @@ TEST_F(StartUpTest, TheWorkshopArchiveIsReadOnceAndStoredWhenSet) {
     EXPECT_EQ(app.WorkshopArchive(), edited);
     EXPECT_EQ(ArchiveRepository::LoadWorkshopArchive(), edited);
 }
+
+// The scenes the player opens first (plibs --scene) stand on their own; the game scene does not.
+TEST_F(StartUpTest, EveryFirstSceneOpensOnItsOwnAndTheGameSceneCannot) {
+    for (auto scene : Assets::Scenes::FirstScenes) {
+        Restart();
+        Assets::Scenes::RegisterScenes();
+        log.Clear();
+        StartScene(std::string(scene));
+        Frames(150);
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{}) << scene;
+    }
+    Restart();
+    Assets::Scenes::RegisterScenes();
+    StartScene("Game");
+    Frames(30);
+    EXPECT_FALSE(ErrorLines().empty()) << "with no parent scene the game has no story to play";
+}

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "Platform/Backends/Sdl/WindowFit.h"
 #include "Platform/Base/Debug.h"
 
 namespace Platform::Backends::Sdl {
@@ -43,8 +44,7 @@ SdlWindow::SdlWindow(const std::string& title, Int2 size) {
         Debug::LogError(std::string("Cannot start video: ") + SDL_GetError());
         return;
     }
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mWindow = OpenFittedWindow(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) {
         Debug::LogError(std::string("Cannot open the window: ") + SDL_GetError());
         return;
@@ -66,6 +66,7 @@ SdlWindow::SdlWindow(const std::string& title, Int2 size) {
     }
     if (!mRenderer) Debug::LogError(std::string("Cannot create a renderer: ") + SDL_GetError());
     else SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    FitToFrame(mWindow, size);
 }
 
 SdlWindow::~SdlWindow() {

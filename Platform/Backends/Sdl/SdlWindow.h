@@ -1,7 +1,8 @@
 #pragma once
-// The game window and its renderer: resizable, portrait 540 x 960 by default, high-DPI aware.
-// Touch is not reported as mouse. Works with SDL_VIDEODRIVER=offscreen. The renderer is SDL's
-// accelerated one, or its software one without a display or where OpenGL only rasterises on the CPU.
+// The game window and its renderer: resizable, portrait 540 x 960 by default or smaller to fit
+// the display (WindowFit.h), high-DPI aware. Touch is not reported as mouse. Works with
+// SDL_VIDEODRIVER=offscreen. The renderer is SDL's accelerated one, or its software one without
+// a display or where OpenGL only rasterises on the CPU.
 
 #include <filesystem>
 #include <memory>
