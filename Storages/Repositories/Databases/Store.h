@@ -54,9 +54,6 @@ public:
     // Whether the last access found the database held by another copy of the game.
     bool InUse() const { return mInUse; }
 
-    // Creates the missing tables; throws the busy error while the database is held. A read-only
-    // database that lacks them is replaced by an in-memory one, which keeps this run's progress.
-    void MakeTables();
     Platform::Sql::Connection& Connection() { return *mConnection; }
 
 private:
@@ -73,6 +70,9 @@ private:
         return std::get<Rows<Row>>(mRows);
     }
 
+    // Creates the missing tables; throws the busy error while the database is held. A read-only
+    // database that lacks them is replaced by an in-memory one, which keeps this run's progress.
+    void MakeTables();
     // False while rows still wait.
     bool WritePending();
     void NoteInUse();

@@ -354,6 +354,8 @@ TEST_F(DatabaseFileTest, AHeldFileIsNeverMovedAndWhatIsSavedMeanwhileLandsOnceFr
         DatabaseClient::Init(database.Connection());
         EXPECT_EQ(ArchiveRepository::LoadGameArchive(), std::nullopt) << "not read";
         std::int64_t pauses = database.Connection()->BusyPauses();
+        EXPECT_LE(pauses, 10 * (TestWaitMs + Databases::Store::PlayBusyTimeoutMs))
+            << "the start waited once, the first read after it a millisecond";
         const GameArchive kept{"official", {"main", "kept"}};
         ArchiveRepository::SaveGameArchive({"official", {"main", "earlier"}});
         ArchiveRepository::SaveGameArchive(kept);

@@ -61,7 +61,7 @@ int ConfigDao::GetVersion() { return GetInt(ConfigTable::KeyVersion, 0); }
 void ConfigDao::SetVersion(int version) { SetInt(ConfigTable::KeyVersion, version); }
 
 int ConfigDao::TryGetVersion() {
-    mStore->MakeTables();
+    mStore->Connection().CreateTable<ConfigTable>();
     return GetVersion();
 }
 

@@ -35,7 +35,7 @@ public:
 
     int GetVersion();
     void SetVersion(int version);
-    // Creates the missing tables, then GetVersion().
+    // Creates ConfigTable when missing, then GetVersion().
     int TryGetVersion();
 
     // (story, route); the route is none when its key has no row.
