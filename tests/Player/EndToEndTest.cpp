@@ -2,11 +2,18 @@
 // starts it and driven by pushed SDL events; see Session.h.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Cores/Models/Land.h"
@@ -14,9 +21,13 @@
 #include "Cores/Models/Plib.h"
 #include "Platform/Engine/Clipboard.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Sql/Connection.h"
 #include "Scripts/App.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
+#include "Storages/Repositories/Databases/Tables/ConfigTable.h"
+#include "Storages/Repositories/Databases/Tables/PuzzleTable.h"
+#include "Storages/Repositories/Databases/Tables/SolutionTable.h"
 #include "Storages/Repositories/Sketches/SketchEx.h"
 #include "Storages/Repositories/SolutionRepository.h"
 #include "tests/Player/Screens.h"
@@ -100,6 +111,120 @@ TEST(PlayerEndToEnd, AChapterPlayedByKeysStaysSolvedAndTheRouteResumes) {
         session.Close();
     });
     EXPECT_EQ(second, 0);
+}
+
+// Another running copy of the game, as far as the database goes: a process that holds the
+// database exclusively while the file "hold" lies in its folder and says so with the file "held".
+class OtherCopy {
+public:
+    OtherCopy(const std::filesystem::path& database, std::filesystem::path folder)
+        : mHold(folder / "hold"), mHeld(folder / "held"), mStop(folder / "stop") {
+        std::filesystem::create_directories(folder);
+        std::fflush(nullptr);
+        mPid = ::fork();
+        if (mPid != 0) return;
+        auto until = [](auto holds) {
+            while (!holds()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        for (;;) {
+            until([&] { return std::filesystem::exists(mHold) || std::filesystem::exists(mStop); });
+            if (std::filesystem::exists(mStop)) break;
+            Platform::Sql::Connection db(database.string());
+            db.Execute("BEGIN EXCLUSIVE");
+            std::ofstream{mHeld};
+            until([&] { return !std::filesystem::exists(mHold); });
+            db.Execute("ROLLBACK");
+            std::filesystem::remove(mHeld);
+        }
+        ::_exit(0);
+    }
+    ~OtherCopy() {
+        std::filesystem::remove(mHold);
+        std::ofstream{mStop};
+        int status = 0;
+        ::waitpid(mPid, &status, 0);
+    }
+
+    void Hold() const { std::ofstream{mHold}; }
+    void Release() const { std::filesystem::remove(mHold); }
+    bool Holds() const { return std::filesystem::exists(mHeld); }
+
+private:
+    std::filesystem::path mHold, mHeld, mStop;
+    pid_t mPid;
+};
+
+// Another copy holds the database when the game starts: the menu comes after the start's
+// wait, and once the file is free the game resumes the stored route. Then the other copy takes
+// it again while the player solves a chapter: no access waits, the solved chapter shows on its
+// teleport, and everything is written as soon as the file is free.
+TEST(PlayerEndToEnd, WhatIsPlayedWhileAnotherCopyHoldsTheDatabaseLandsOnceItIsFree) {
+    using Storages::Repositories::Databases::Tables::ConfigTable;
+    using Storages::Repositories::Databases::Tables::PuzzleTable;
+    using Storages::Repositories::Databases::Tables::SolutionTable;
+    auto data = FreshDataHome();
+    auto database = data / "Tovik" / "Plibs" / "plibs.db";
+    std::filesystem::create_directories(database.parent_path());
+    {
+        Platform::Sql::Connection db(database.string());
+        db.CreateTable<ConfigTable>();
+        db.CreateTable<PuzzleTable>();
+        db.CreateTable<SolutionTable>();
+        db.Upsert(ConfigTable{"game_archive_story", "official"});
+        db.Upsert(ConfigTable{"game_archive_chapters", "main;basics"});
+        db.Upsert(PuzzleTable{"official|main", ""});
+        db.Upsert(PuzzleTable{"official|basics", "1"});
+    }
+    OtherCopy other(database, data / "other");
+    other.Hold();
+    while (!other.Holds()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::string log = "Database " + database.string();
+    int status = EndToEnd::RunPlayer(data, [&](Session& session) {
+        OpenMainMenu(session);
+        session.Until("the database is in use", [&session, log] {
+            return session.Logged("[Store.NoteInUse] " + log +
+                                  " is in use by another copy of the game; progress is kept and saved as soon as it is free.");
+        }, 1);
+        session.Do("the other copy lets the database go", [&other] { other.Release(); });
+        session.Until("the database is free", [&other] { return !other.Holds(); });
+        ClickStart(session);
+        session.Until("the stored route is resumed", [] { return ShownChapter() == "basics"; }, 1);
+
+        session.Do("the other copy takes the database again", [&other] { other.Hold(); });
+        session.Until("the database is held", [&other] { return other.Holds(); });
+        auto pauses = std::make_shared<std::int64_t>();
+        auto connection = [] { return App::Instance()->dbManager->Connection(); };
+        session.Do("count the pauses so far", [pauses, connection] { *pauses = connection()->BusyPauses(); });
+        Play(session, "sa");
+        session.Until("the first chapter is entered", [] { return ShownChapter() == "first_steps"; });
+        Play(session, "ddsss");
+        session.Until("the solved chapter leads back to its world", [] { return ShownChapter() == "basics"; });
+        session.Until("its teleport shows it solved", [] {
+            for (const auto& prop : *Session::Find<Scenes::Games::Collections::PlateView>()->Data()->Props()) {
+                auto teleport = std::dynamic_pointer_cast<Cores::Models::ITeleport>(prop);
+                if (teleport && teleport->Chapter() == "first_steps") return teleport->Completed();
+            }
+            return false;
+        }, 1);
+        session.Until("the board is uncovered", Uncovered);
+        session.Until("a screenshot of the world while the database is held",
+                      [&session] { return session.Screenshot("HeldWorld-540x960.png"); }, 1);
+        session.Until("no access waited longer than a millisecond in all", [pauses, connection] {
+            return connection()->BusyPauses() - *pauses <= 10;
+        }, 1);
+        session.Do("the other copy lets the database go", [&other] { other.Release(); });
+        session.Until("what was kept is written", [&session, log] {
+            return session.Logged("[Store.WritePending] " + log + " is free again; the progress kept meanwhile is saved.");
+        });
+        session.Close();
+    });
+    EXPECT_EQ(status, 0);
+
+    Platform::Sql::Connection db(database.string());
+    EXPECT_EQ(db.FindByKey<ConfigTable>("game_archive_chapters")->Value, "main;basics");
+    auto solved = db.FindByKey<SolutionTable>("official|first_steps");
+    ASSERT_TRUE(solved);
+    EXPECT_EQ(solved->Completed, 1);
 }
 
 // The level the end-to-end test paints: two glued Plibs three cells left of their land, under

@@ -13,12 +13,14 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Sql/Connection.h"
 #include "Scripts/App.h"
 #include "Storages/Models/Chapter.h"
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Models/Story.h"
 #include "Storages/Repositories/PuzzleRepository.h"
 #include "Storages/Repositories/SolutionRepository.h"
+#include "Storages/Repositories/Databases/Tables/SolutionTable.h"
 #include "Storages/Repositories/StoryRepository.h"
 #include "TovikCores/Tools/SceneStacker.h"
 #include "TovikTransitions/SceneChanger.h"
@@ -291,6 +293,52 @@ TEST_F(GameCtlrTest, TheMenuDialogIsNeverLeftOpenOverAnotherBoard) {
     Frames(1);
     ClickButton("ReturnBtn");
     ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Main"; }, 200));
+}
+
+// Another copy of the game takes the database while a hub is played. No command waits for it:
+// what the player does is kept, shown (a solved chapter's teleport, the hub solved once its last
+// teleport is) and written with one warning as soon as the other copy lets the file go.
+TEST_F(GameCtlrTest, WhileAnotherCopyHoldsTheDatabaseNothingWaitsAndEverythingLandsOnceFree) {
+    OpenGame({"hub"});
+    Platform::Sql::Connection other(DatabaseFile().string());
+    other.Execute("BEGIN EXCLUSIVE");
+    auto& connection = *App::Instance()->dbManager->Connection();
+    Key("d");
+    Settle();
+    Key("d");  // enters "b"
+    Settle();
+    std::int64_t pauses = connection.BusyPauses();  // the first access waited its millisecond
+    Key("d");  // completes "b"
+    Settle();
+    ASSERT_EQ(Shown(), "hub");
+    int solvedTeleports = 0;
+    for (const auto& prop : *Ctlr()->plateView->Data()->Props()) {
+        if (auto teleport = std::dynamic_pointer_cast<Cores::Models::ITeleport>(prop))
+            solvedTeleports += teleport->Completed() && teleport->Chapter() == "b";
+    }
+    EXPECT_EQ(solvedTeleports, 1) << "the hub shows b solved";
+    for (int step = 0; step < 3; ++step) {
+        Key("a");
+        Settle();
+    }
+    Key("d");  // completes "a"
+    Settle();
+    EXPECT_TRUE(SolutionRepository::GetSolution("t", "hub").Completed);
+    EXPECT_EQ(connection.BusyPauses(), pauses) << "no later access waited";
+    EXPECT_EQ(Count("[Store.NoteInUse] Database " + DatabaseFile().string() +
+                    " is in use by another copy of the game; progress is kept and saved as soon as it is free."),
+              1);
+
+    other.Execute("ROLLBACK");
+    Frames(1);
+    EXPECT_TRUE(Logged("is free again"));
+    auto solved = other.Query<Storages::Repositories::Databases::Tables::SolutionTable>(
+        "SELECT * FROM SolutionTable ORDER BY StoryChapter");
+    ASSERT_EQ(solved.size(), 3u);
+    EXPECT_EQ(solved[0].StoryChapter, "t|a");
+    EXPECT_EQ(solved[1].StoryChapter, "t|b");
+    EXPECT_EQ(solved[2].StoryChapter, "t|hub");
+    EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute, (std::vector<std::string>{"hub"}));
 }
 
 TEST_F(GameCtlrTest, CompletingTheRootBoardHoldsItThenStepsBack) {
