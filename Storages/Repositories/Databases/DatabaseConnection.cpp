@@ -117,21 +117,28 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     return target;
 }
 
-// An advisory lock on the side file "<file>-lock", held while it lives.
+// An advisory lock on the side file "<file>-lock", held while it lives: shared while a copy
+// looks at the file, exclusive while one moves it aside, so no copy still reads a file that is
+// moved (SQLite would take the fresh database's journal for the moved file's own and play it
+// back into it). Where the lock file can be neither made nor opened (a read-only folder), no
+// copy can move the database either, and none is taken.
 class MoveLock {
 public:
-    explicit MoveLock(const std::filesystem::path& file) {
+    MoveLock(const std::filesystem::path& file, int operation) {
         std::filesystem::path lock = WithSuffix(file, MoveLockSuffix);
         mFd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (mFd < 0) ThrowErrno("open " + lock.string());
-        while (::flock(mFd, LOCK_EX) != 0) {
+        if (mFd < 0) mFd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+        if (mFd < 0) return;
+        while (::flock(mFd, operation) != 0) {
             if (errno != EINTR) {
                 ::close(mFd);
                 ThrowErrno("lock " + lock.string());
             }
         }
     }
-    ~MoveLock() { ::close(mFd); }
+    ~MoveLock() {
+        if (mFd >= 0) ::close(mFd);
+    }
     MoveLock(const MoveLock&) = delete;
     MoveLock& operator=(const MoveLock&) = delete;
 
@@ -144,23 +151,28 @@ private:
 DatabaseConnection::DatabaseConnection() : DatabaseConnection(Platform::Files::DataFolder() / FileName) {}
 
 // Copies of the game that start at once may all find the same file damaged. Each moves it aside
-// only under the lock and only while the name still holds the very file it found damaged; a copy
-// that comes second opens whatever another copy has left there, which is checked again.
+// only under the exclusive lock and only while the name still holds the very file it found
+// damaged; a copy that comes second opens whatever another copy has left there, which is checked
+// again.
 DatabaseConnection::DatabaseConnection(const std::filesystem::path& file, int busyTimeoutMs) {
     try {
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
         for (;;) {
-            std::optional<Identity> checked = IdentityOf(file);
+            std::optional<Identity> checked;
             std::optional<std::string> damage;
-            if (!HasDatabaseHeader(file)) {
-                damage = "file is not a database";
-            } else {
-                mConnection = std::make_shared<Platform::Sql::Connection>(file.string(), busyTimeoutMs);
-                damage = Damage(*mConnection);
+            {
+                MoveLock looking(file, LOCK_SH);
+                checked = IdentityOf(file);
+                if (!HasDatabaseHeader(file)) {
+                    damage = "file is not a database";
+                } else {
+                    mConnection = std::make_shared<Platform::Sql::Connection>(file.string(), busyTimeoutMs);
+                    damage = Damage(*mConnection);
+                }
+                if (!damage) return;
+                mConnection.reset();
             }
-            if (!damage) return;
-            mConnection.reset();
-            MoveLock lock(file);
+            MoveLock moving(file, LOCK_EX);
             if (!checked || IdentityOf(file) != checked) continue;
             std::filesystem::path kept = MoveAside(file);
             Log::E("Database " + file.string() + " is damaged (" + *damage + "); it is kept as " + kept.string() +
