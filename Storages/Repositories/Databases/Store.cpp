@@ -85,25 +85,12 @@ std::optional<Row> Store::Get(std::string_view key) {
 template <Platform::Sql::Record Row>
 void Store::Put(std::vector<Row> rows) {
     Rows<Row>& known = RowsOf<Row>();
-    std::vector<std::pair<std::string, std::optional<Known<Row>>>> before;
-    bool wasWaiting = mWaiting;
     for (Row& row : rows) {
         std::string key = KeyOf(row);
-        auto found = known.find(key);
-        before.emplace_back(key, found == known.end() ? std::nullopt : std::optional(found->second));
         known.insert_or_assign(std::move(key), Known<Row>{std::move(row), true});
     }
     mWaiting = true;
-    try {
-        WritePending();
-    } catch (...) {
-        for (auto entry = before.rbegin(); entry != before.rend(); ++entry) {
-            if (entry->second) known.insert_or_assign(entry->first, *entry->second);
-            else known.erase(entry->first);
-        }
-        mWaiting = wasWaiting;
-        throw;
-    }
+    WritePending();
 }
 
 bool Store::WritePending() {
@@ -115,40 +102,31 @@ bool Store::WritePending() {
         std::apply([&](const auto&... rows) { (UpsertWaiting(*mConnection, rows), ...); }, mRows);
         transaction.Commit();
     } catch (const SQLite::Exception& error) {
-        if (Platform::Sql::IsBusy(error)) {
-            NoteInUse();
-            return false;
-        }
-        if (!Platform::Sql::IsReadOnly(error)) throw;
-        NoteReadOnly(error);
+        if (Platform::Sql::IsBusy(error)) NoteInUse();
+        else if (Platform::Sql::IsReadOnly(error)) NoteReadOnly(error);
+        else NoteFailing(error);
         return false;
     }
     std::apply([](auto&... rows) { (MarkWritten(rows), ...); }, mRows);
     mWaiting = false;
     if (mInUse) Log::N("Database " + Name() + " is free again; the progress kept meanwhile is saved.");
+    if (mFailing) Log::N("Database " + Name() + " can be written again; the progress kept meanwhile is saved.");
     mInUse = false;
+    mFailing = false;
     return true;
 }
 
 void Store::WriteWhenFree() {
-    if (!mWaiting || !mInUse) return;
-    try {
-        WritePending();
-    } catch (const std::exception&) {
-        mInUse = false;
-        Log::E("Database " + Name() + " cannot be written; the progress kept is tried again with the next save.",
-               std::current_exception());
-    }
+    if (mWaiting && mInUse) WritePending();
 }
 
 void Store::WriteBeforeExit() {
     if (!mWaiting || mReadOnly) return;
     mConnection->SetBusyTimeoutMs(mStartBusyTimeoutMs);
-    try {
-        if (!WritePending())
-            Log::E("Database " + Name() + " is still in use by another copy of the game; the progress kept is lost.");
-    } catch (const std::exception&) {
-        Log::E("Database " + Name() + " cannot be written; the progress kept is lost.", std::current_exception());
+    if (!WritePending()) {
+        Log::E("Database " + Name() +
+               (mInUse ? " is still in use by another copy of the game" : " cannot be written") +
+               "; the progress kept is lost.");
     }
     mConnection->SetBusyTimeoutMs(PlayBusyTimeoutMs);
 }
@@ -171,6 +149,13 @@ void Store::NoteInUse() {
     mInUse = true;
     Log::W("Database " + Name() +
            " is in use by another copy of the game; progress is kept and saved as soon as it is free.");
+}
+
+void Store::NoteFailing(const SQLite::Exception& error) {
+    if (mFailing) return;
+    mFailing = true;
+    Log::E("Database " + Name() + " cannot be written (" + error.what() +
+           "); progress is kept and saved again with the next save.");
 }
 
 void Store::NoteReadOnly(const SQLite::Exception& error) {

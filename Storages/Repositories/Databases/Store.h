@@ -3,8 +3,9 @@
 // to be written and the rows read last. A save that cannot be written because another copy of
 // the game holds the database waits and is written, with every other row waiting, as soon as
 // the database is free; one that cannot be written because the database is read-only waits for
-// the whole run. Reads see the rows waiting, so the game goes on as if they were written, and a
-// row waiting replaces the stored one when it is written. Each change of state is logged once.
+// the whole run; one that fails otherwise (a full disk) waits for the next save. Reads see the
+// rows waiting, so the game goes on as if they were written, and a row waiting replaces the
+// stored one when it is written. Each change of state is logged once.
 
 #include <map>
 #include <memory>
@@ -39,13 +40,12 @@ public:
     template <Platform::Sql::Record Row>
     std::optional<Row> Get(std::string_view key);
     // Keeps the rows (a later row of a key replaces an earlier one) and writes all rows waiting
-    // in one transaction. A held or read-only database leaves them waiting. Another failure
-    // forgets these rows, so the store is as before, and is thrown.
+    // in one transaction. A held or read-only database leaves them waiting, and so does any other
+    // failure to write (a full disk): they are written again with the next save.
     template <Platform::Sql::Record Row>
     void Put(std::vector<Row> rows);
 
-    // Writes the rows waiting when the database was held; called once a frame. A failure is
-    // logged, and the rows then wait for the next save.
+    // Writes the rows waiting when the database was held; called once a frame.
     void WriteWhenFree();
     // Before the game ends: waits as long as the start did for a held database to write the
     // rows waiting; an error tells when they are lost.
@@ -76,6 +76,7 @@ private:
     // False while rows still wait.
     bool WritePending();
     void NoteInUse();
+    void NoteFailing(const SQLite::Exception& error);
     void NoteReadOnly(const SQLite::Exception& error);
     void LogReadOnly(const SQLite::Exception& error);
     std::string Name() const;
@@ -86,6 +87,7 @@ private:
     bool mTablesMade = false;
     bool mWaiting = false;
     bool mInUse = false;
+    bool mFailing = false;  // the last write failed for another reason than a lock or a read-only file
     bool mReadOnly = false;
 };
 

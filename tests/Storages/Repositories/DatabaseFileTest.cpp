@@ -552,3 +552,35 @@ TEST_F(DatabaseFileTest, AReadOnlyDatabaseKeepsThisRunsProgressInMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// A database that cannot grow (as on a full disk): saves are kept, read back, named once in the
+// log, and written with the next save once there is room again.
+TEST_F(DatabaseFileTest, SavesThatFindTheDiskFullAreKeptAndWrittenWithTheNextSave) {
+    DatabaseConnection database(mFile, TestWaitMs);
+    DatabaseClient::Init(database.Connection());
+    SolutionRepository::SetSolutionCompleted("official", "before");
+    Connection& connection = *database.Connection();
+    int pages = connection.Database().execAndGet("PRAGMA page_count").getInt();
+    connection.Database().execAndGet("PRAGMA max_page_count = " + std::to_string(pages));
+
+    TestSupport::LogCapture log;
+    const std::string sketch(20000, 'x');  // needs pages the file may not grow by
+    ArchiveRepository::SaveWorkshopArchive({"s", "c", sketch});
+    SolutionRepository::SetSolutionCompleted("official", "meanwhile");
+    ASSERT_EQ(ErrorCount(log), 1);
+    EXPECT_TRUE(Holds(log.Lines()[0], LogType::Error, "cannot be written (database or disk is full)"));
+    EXPECT_EQ(ArchiveRepository::LoadWorkshopArchive()->sketch, sketch) << "what waits is read back";
+    EXPECT_TRUE(SolutionRepository::GetSolution("official", "meanwhile").Completed);
+    EXPECT_EQ(StoredValue("workshop_sketch"), std::nullopt);
+
+    connection.Database().execAndGet("PRAGMA max_page_count = 1000000");
+    SolutionRepository::SetSolutionCompleted("official", "after");
+    EXPECT_EQ(ErrorCount(log), 1);
+    EXPECT_EQ(StoredValue("workshop_sketch"), sketch);
+    Connection db(mFile.string());
+    EXPECT_EQ(db.Query<Databases::Tables::SolutionTable>("SELECT * FROM SolutionTable").size(), 3u);
+}
+
+}  // namespace
