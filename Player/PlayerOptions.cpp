@@ -1,13 +1,44 @@
 #include "Player/PlayerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "Assets/Scenes/Scenes.h"
+
 namespace Player {
+
+namespace {
+
+// "Splash, Main, Workshop"
+std::string FirstSceneList() {
+    std::string list;
+    for (auto scene : Assets::Scenes::FirstScenes) list += (list.empty() ? "" : ", ") + std::string(scene);
+    return list;
+}
+
+}  // namespace
+
+std::string Help() {
+    return std::string(Usage) +
+           "\n"
+           "Starts the game: the splash, then the main menu.\n"
+           "  --scene NAME  opens a scene first: " +
+           FirstSceneList() +
+           " (the editor)\n"
+           "  --frames N    stops after N frames\n"
+           "  -h, --help    prints this\n"
+           "Exit status: 0 once the window is closed (or N frames have run), 1 when the game cannot\n"
+           "start, 2 for a wrong command line. SDL_VIDEODRIVER=offscreen runs it without a window.\n";
+}
 
 std::optional<PlayerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     PlayerOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
         if (option != "--scene" && option != "--frames") {
             error = "unknown option: " + option;
             return std::nullopt;
@@ -18,6 +49,11 @@ std::optional<PlayerOptions> ParseOptions(const std::vector<std::string>& args, 
         }
         const std::string& value = args[++i];
         if (option == "--scene") {
+            if (std::find(Assets::Scenes::FirstScenes.begin(), Assets::Scenes::FirstScenes.end(), value) ==
+                Assets::Scenes::FirstScenes.end()) {
+                error = "--scene " + value + ": not a scene that can be opened first (" + FirstSceneList() + ")";
+                return std::nullopt;
+            }
             options.scene = value;
             continue;
         }

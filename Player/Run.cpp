@@ -12,10 +12,15 @@ int Run(Platform::Backends::Sdl::SdlBackend& backend, const PlayerOptions& optio
     Platform::Engine::Start(backend);
     int status = 0;
     try {
-        Platform::SceneManager::LoadSceneAsync(options.scene);
+        auto first = Platform::SceneManager::LoadSceneAsync(options.scene);
         for (int frame = 0; !backend.quitRequested() && (!options.frames || frame < *options.frames);) {
             Platform::Engine::Frame();
             ++frame;
+            if (first->failed) {
+                Platform::Debug::LogError("The first scene, " + options.scene + ", could not be built; the game stops.");
+                status = 1;
+                break;
+            }
             if (hook && !hook(frame)) break;
         }
     } catch (const Platform::SceneNotFoundError& notFound) {

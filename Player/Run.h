@@ -13,7 +13,8 @@ using FrameHook = std::function<bool(int frames)>;
 
 // Registers every scene, starts the engine on the backend, opens options.scene and runs frames
 // until the window is closed, options.frames have run or the hook says stop; then shuts the
-// engine down. Returns the exit status: 0, or 2 when the first scene is not registered.
+// engine down. Returns the exit status: 0; 1 when the first scene's builder failed (at once);
+// 2 when the first scene is not registered.
 int Run(Platform::Backends::Sdl::SdlBackend& backend, const PlayerOptions& options, const FrameHook& hook = {});
 
 }  // namespace Player

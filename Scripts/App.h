@@ -2,9 +2,12 @@
 // The application object: a scene singleton kept across scene loads. At creation it sets the
 // frame rate, opens the database and seeds the scene stack; afterwards it serves the archives
 // (read from storage on first use, else their defaults) and the story handed to the game scene.
+// While another copy of the game holds the database, an archive that cannot be read is the
+// default for the scene that asked, and read again by the first read in a later scene.
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Platform/Engine/Component.h"
 #include "Scripts/Frameworks/DbManager.h"
@@ -37,4 +40,7 @@ private:
     static Platform::Handle<App> sInstance;
     std::optional<Storages::Repositories::Models::GameArchive> mGameArchive;
     std::optional<Storages::Repositories::Models::WorkshopArchive> mWorkshopArchive;
+    // The scene that got the default in place of an archive that could not be read.
+    std::optional<std::string> mGameArchiveUnreadIn;
+    std::optional<std::string> mWorkshopArchiveUnreadIn;
 };

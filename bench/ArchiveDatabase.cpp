@@ -1,5 +1,6 @@
 // links: Storages
-// Storing and reading the archives through the database client, in memory and on disk.
+// Storing and reading the archives through the database client, in memory and on disk, and
+// the accesses of a frame while another copy of the game holds the file.
 
 #include <benchmark/benchmark.h>
 
@@ -7,9 +8,11 @@
 
 #include <filesystem>
 
+#include "Platform/Base/LogRecorder.h"
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
 #include "Storages/Repositories/Databases/DatabaseConnection.h"
+#include "Storages/Repositories/SolutionRepository.h"
 
 namespace {
 
@@ -61,5 +64,42 @@ void BM_SaveLoadWorkshopArchive(benchmark::State& state) {
     Cleanup();
 }
 BENCHMARK(BM_SaveLoadWorkshopArchive)->ArgName("file")->Arg(0)->Arg(1);
+
+// Another connection holds the file exclusively; the client has met it once (that first access
+// waits its millisecond), so what is measured is what every later access costs the frame.
+void WhileHeld(benchmark::State& state, void (*access)(int)) {
+    Platform::LogRecorder quiet;  // the warning that the file is in use
+    std::filesystem::remove_all(TempDatabase().parent_path());
+    Databases::DatabaseClient::Init(Databases::DatabaseConnection(TempDatabase()).Connection());
+    {
+        Platform::Sql::Connection other(TempDatabase().string());
+        other.Execute("BEGIN EXCLUSIVE");
+        ArchiveRepository::SaveGameArchive(sArchive);
+        int i = 0;
+        for (auto _ : state) access(i++);
+        other.Execute("ROLLBACK");
+    }
+    Cleanup();
+}
+
+// A save, kept in memory with every save before it.
+void BM_SaveWhileHeld(benchmark::State& state) {
+    WhileHeld(state, [](int i) { SolutionRepository::SetSolutionCompleted("official", std::to_string(i % 64)); });
+}
+BENCHMARK(BM_SaveWhileHeld);
+
+// The read of a solution this run has never read, as a board's teleports do when it loads.
+void BM_UnknownReadWhileHeld(benchmark::State& state) {
+    WhileHeld(state, [](int i) {
+        benchmark::DoNotOptimize(SolutionRepository::GetSolution("official", "unread" + std::to_string(i % 64)));
+    });
+}
+BENCHMARK(BM_UnknownReadWhileHeld);
+
+// The frame's try to write what waits.
+void BM_WriteWhenFreeWhileHeld(benchmark::State& state) {
+    WhileHeld(state, [](int) { Databases::DatabaseClient::WriteWhenFree(); });
+}
+BENCHMARK(BM_WriteWhenFreeWhileHeld);
 
 }  // namespace

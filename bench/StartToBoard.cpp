@@ -46,7 +46,7 @@ void BM_ProcessStartToPlayedBoard(benchmark::State& state) {
         std::filesystem::remove_all(home);  // each start is a first start
         state.ResumeTiming();
         Platform::Backends::Sdl::SdlBackend backend("Plibs");
-        bool clicked = false;
+        bool clicked = false, shown = false;
         int frames = 0;
         double clickedAt = 0;
         Player::Run(backend, options, [&](int frame) {
@@ -63,7 +63,7 @@ void BM_ProcessStartToPlayedBoard(benchmark::State& state) {
                 }
             }
             auto plibs = FindActive<Scenes::Games::Collections::PlibsView>();
-            bool shown = plibs && plibs->Data() && !plibs->gameObject().children().empty();
+            shown = plibs && plibs->Data() && !plibs->gameObject().children().empty();
             if (shown) {
                 state.counters["menu_uncovered_s"] = clickedAt;
                 state.counters["click_to_board_s"] = Platform::Time::time() - clickedAt;
@@ -71,6 +71,10 @@ void BM_ProcessStartToPlayedBoard(benchmark::State& state) {
             return !shown;
         });
         state.counters["frames"] = frames;
+        if (!shown) {
+            state.SkipWithError(clicked ? "the board never showed after the click" : "the menu never took a click");
+            break;
+        }
     }
     std::filesystem::remove_all(home);
 }

@@ -23,12 +23,12 @@ void BM_SplashToMainFirstFrame(benchmark::State& state) {
     Platform::Debug::SetEchoToStderr(false);
     auto folder = std::filesystem::temp_directory_path() / ("tovik-bench-startup-" + std::to_string(::getpid()));
     Platform::Files::SetDataFolder(folder);
-    Assets::Scenes::RegisterScenes();
     Platform::Headless::HeadlessBackend backend;
     backend.SetScreenSize({1080, 1920});
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folder);
+        Assets::Scenes::RegisterScenes();  // every shutdown clears them, as it does for a process
         state.ResumeTiming();
         Platform::Engine::Start(backend);
         Platform::SceneManager::LoadSceneAsync("Splash");

@@ -23,5 +23,20 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager (an install, or the daily update of a freshly booted machine) holds its
+# locks for a while: wait for them up to ten minutes. apt-get waits for dpkg's lock itself, but not
+# for the package lists' lock that update takes, so update tries again while that is held.
+wait_seconds=600
+apt_get=("${sudo[@]}" env LC_ALL=C apt-get -o DPkg::Lock::Timeout=$wait_seconds)
+deadline=$((SECONDS + wait_seconds))
+until out=$("${apt_get[@]}" update -qq 2>&1); do
+  if [[ $out != *"Could not get lock"* ]] || [ $SECONDS -ge $deadline ]; then
+    echo "$out" >&2
+    exit 1
+  fi
+  [ -n "${waiting:-}" ] || echo "Waiting for another package manager to finish"
+  waiting=1
+  sleep 5
+done
+[ -z "$out" ] || echo "$out"
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

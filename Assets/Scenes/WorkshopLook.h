@@ -18,7 +18,7 @@ constexpr Color Cell = Scenes::Palette::Leaf;       // the highlight of the cell
 }  // namespace Palette
 
 // Canvas units of the 1080 x 1920 reference, bottom up: the menu, the palette, the inspector
-// panels, then the board's area up to the name fields at the top.
+// panels, then the board's area up to the names at the top.
 constexpr float Margin = 24;
 constexpr float RowWidth = 1016;
 constexpr float MenuHeight = 132;

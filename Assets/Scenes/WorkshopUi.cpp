@@ -69,19 +69,16 @@ std::shared_ptr<Platform::Ui::Button> AddMenuButton(GameObject& menu, int column
     return face->gameObject().AddComponent<Platform::Ui::Button>();
 }
 
-// A name field: a caption and the name, which the editor shows and never reads back.
-std::shared_ptr<Platform::Ui::InputField> AddNameField(GameObject& bar, const char* name, const char* caption,
-                                                       float x) {
+// A name of the level: a caption over the name, plain text on the background with no box, as
+// a label reads (the names are the stored level's and are not edited here).
+std::shared_ptr<Platform::Ui::Text> AddName(GameObject& bar, const char* name, const char* caption, float x) {
     constexpr Float2 Size{490, 84};
-    auto face = AddSliced(bar, name, "Ui/Panel", Palette::White, {x, 0}, Size);
-    auto label = AddText(face->gameObject(), "Caption", caption, 26, Palette::SoftInk, Centre, {-Size.x / 2 + 84, 0},
-                         {120, 40});
+    auto group = AddGroup(bar, name, Centre, {x, 0}, Size);
+    auto label = AddText(*group, "Caption", caption, 26, Palette::SoftInk, Centre, {0, 24}, {Size.x - 24, 34});
     label->alignment = Platform::Ui::Text::EAlignment::Left;
-    auto text = AddText(face->gameObject(), "Text", "", 36, Palette::Ink, Centre, {60, 0}, {Size.x - 170, 50});
+    auto text = AddText(*group, "Text", "", 38, Palette::Ink, Centre, {0, -16}, {Size.x - 24, 48});
     text->alignment = Platform::Ui::Text::EAlignment::Left;
-    auto field = face->gameObject().AddComponent<Platform::Ui::InputField>();
-    field->textComponent = text;
-    return field;
+    return text;
 }
 
 }  // namespace
@@ -97,7 +94,7 @@ WorkshopUi AddWorkshopUi() {
     }
     GameObject& canvas = *canvasObject;
 
-    // The board's room: all of the screen between the name fields and the panels.
+    // The board's room: all of the screen between the names and the panels.
     float boardBottom = Workshop::DockHeight + Workshop::Gap + Workshop::InspectorHeight + Workshop::Gap;
     auto board = GameObject::Create("BoardArea", &canvas);
     ui.boardArea = AddRect(*board, Centre, {0, (boardBottom - Workshop::TopBarHeight) / 2},
@@ -142,8 +139,8 @@ WorkshopUi AddWorkshopUi() {
     ui.toolsView->inspectorParentRt = ui.inspectorParentRt;
 
     auto bar = AddGroup(canvas, "Names", Top, {0, -Workshop::TopBarHeight / 2}, {Workshop::RowWidth, 84});
-    ui.storyIf = AddNameField(*bar, "StoryIf", "Story", -Workshop::RowWidth / 4 - 4);
-    ui.chapterIf = AddNameField(*bar, "ChapterIf", "Chapter", Workshop::RowWidth / 4 + 4);
+    ui.storyIf = AddName(*bar, "StoryIf", "Story", -Workshop::RowWidth / 4 - 4);
+    ui.chapterIf = AddName(*bar, "ChapterIf", "Chapter", Workshop::RowWidth / 4 + 4);
     return ui;
 }
 

@@ -41,7 +41,7 @@ void ActivateNextLoad() {
     if (state.pendingLoads.empty() || state.pendingLoads.front().requestedFrame >= state.frameCount) return;
     auto load = std::move(state.pendingLoads.front());
     state.pendingLoads.pop_front();
-    ActivateScene(load.name, load.build);
+    load.operation->failed = !ActivateScene(load.name, load.build);
     load.operation->isDone = true;
 }
 

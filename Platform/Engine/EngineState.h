@@ -51,8 +51,9 @@ struct EngineState {
 
 EngineState& State();
 
-// Destroys the objects not kept across loads, names the active scene and builds the new one.
-void ActivateScene(const std::string& name, const std::function<void()>& build);
+// Destroys the objects not kept across loads, names the active scene and builds the new one;
+// false when the builder threw (logged).
+bool ActivateScene(const std::string& name, const std::function<void()>& build);
 
 // Calls the engine's callbacks on components, each behind an exception boundary.
 struct Lifecycle {

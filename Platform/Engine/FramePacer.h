@@ -8,12 +8,25 @@ namespace Platform {
 
 class FramePacer {
 public:
+    // What a pacer waits on: a monotonic clock in seconds, and a sleep until a time on it that
+    // may end early (a signal) or late (the scheduler).
+    class Clock {
+    public:
+        virtual ~Clock() = default;
+        virtual double Now() const = 0;
+        virtual void SleepUntil(double time) const = 0;
+    };
+    // The machine's monotonic clock; its sleep is the kernel's, to an absolute deadline.
+    static const Clock& SystemClock();
+
     // The first frame is due a period after start.
     explicit FramePacer(double start) : mLastDue(start) {}
 
     // The time (on the caller's clock, in seconds) until which the frame ending at now waits
     // before it is presented; now when it is late or there is no target (not positive).
     double Due(double now, int targetFrameRate);
+    // Sleeps until the frame ending now is due, without spinning; returns the time it woke.
+    double Wait(const Clock& clock, int targetFrameRate);
 
 private:
     double mLastDue;

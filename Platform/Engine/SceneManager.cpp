@@ -24,7 +24,7 @@ const std::function<void()>& BuilderOf(const std::string& name) {
 }
 }  // namespace
 
-void ActivateScene(const std::string& name, const std::function<void()>& build) {
+bool ActivateScene(const std::string& name, const std::function<void()>& build) {
     auto& state = State();
     auto roots = state.roots;
     for (auto& root : roots)
@@ -33,8 +33,10 @@ void ActivateScene(const std::string& name, const std::function<void()>& build) 
     BuildScope scope;
     try {
         build();
+        return true;
     } catch (...) {
         Debug::LogException(std::current_exception());
+        return false;
     }
 }
 

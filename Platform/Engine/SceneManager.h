@@ -18,6 +18,8 @@ public:
 // A requested scene load; isDone is set once the scene has been built.
 struct AsyncOperation {
     bool isDone = false;
+    // Set with isDone when the scene's builder threw (the engine logs the exception).
+    bool failed = false;
 };
 
 class SceneManager {

@@ -18,6 +18,16 @@ Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && SameColor(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
+    return a.texture == b.texture && SameClip(a.clip, b.clip) && a.firstVertex == b.firstVertex &&
+           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}
+
 bool Whole(float v) { return v == std::floor(v) && std::abs(v) < 1e8f; }
 
 }  // namespace
@@ -28,6 +38,11 @@ void DrawList::Clear() {
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return mIndices == other.mIndices && std::ranges::equal(mVertices, other.mVertices, SameVertex) &&
+           std::ranges::equal(mBatches, other.mBatches, SameBatch);
 }
 
 void DrawList::Add(const std::shared_ptr<Texture>& texture, const std::optional<SDL_Rect>& clip,

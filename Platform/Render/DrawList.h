@@ -45,6 +45,10 @@ public:
     const std::vector<int>& indices() const { return mIndices; }
     const std::vector<DrawBatch>& batches() const { return mBatches; }
 
+    // The same triangles from the same textures (the same objects) under the same clips, in the
+    // same batches.
+    bool operator==(const DrawList& other) const;
+
 private:
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels in CPU memory (RGBA, straight alpha). Renderers upload and cache their own copy,
-// keyed by id(), so one texture serves the window and the headless rasteriser alike.
+// keyed by id(), so one texture serves the window and the headless rasteriser alike. The pixels
+// are not changed once the texture is made (an unchanged frame is told by its textures' identity).
 
 #include <cstdint>
 #include <filesystem>

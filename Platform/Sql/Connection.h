@@ -1,8 +1,8 @@
 #pragma once
 // One SQLite connection with record mapping. Every value reaches SQL as a bound
 // parameter; table and column names are quoted. A statement that finds the database held by
-// another connection waits for it, so a second process saving at the same time waits instead
-// of failing. Failures are SQLite::Exception.
+// another connection waits for it up to the busy timeout, so a second process saving at the
+// same time waits instead of failing. Failures are SQLite::Exception.
 
 #include <chrono>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
@@ -25,14 +26,14 @@ std::string QuoteIdentifier(std::string_view name);
 
 // Whether the failure is another connection holding the database for longer than the wait.
 bool IsBusy(const SQLite::Exception& error);
+// Whether the failure is a write to a database that cannot be written (a read-only file or
+// folder, and the like).
+bool IsReadOnly(const SQLite::Exception& error);
 
 class Connection {
 public:
-    // How long a statement waits for a database that another connection holds.
+    // How long a statement waits for a database that another connection holds, unless set.
     static constexpr int BusyTimeoutMs = 10000;
-    // Once a wait has run out, later waits last at most this long until a statement runs
-    // again, so a database held for long does not stall every access for the whole wait.
-    static constexpr int HeldBusyTimeoutMs = 200;
     // The SQLite name of a private in-memory database.
     static constexpr std::string_view InMemory = ":memory:";
 
@@ -41,6 +42,14 @@ public:
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+
+    // From now on a statement waits up to this long for a held database. Once a wait has run
+    // out, later statements do not wait at all until one runs again, so a database held for
+    // long costs one wait, not one per access.
+    void SetBusyTimeoutMs(int busyTimeoutMs);
+    int GetBusyTimeoutMs() const { return mBusyTimeoutMs; }
+    // How often a statement has paused for a held database so far (each pause is 0.1 ms).
+    std::int64_t BusyPauses() const { return mBusyPauses; }
 
     template <Record R>
     void CreateTable() {
@@ -52,6 +61,19 @@ public:
     }
 
     bool TableExists(std::string_view name) const { return mDb.tableExists(std::string(name)); }
+
+    // Why the record's table cannot hold its rows, or none when it can or is missing (CreateTable
+    // then makes it): its name belongs to a view or an index, it lacks a column of the record
+    // (rows are read by the exact column names), its primary key is not the record's, or it has
+    // another column that a row must give a value (NOT NULL without a default). Extra columns
+    // and tables that do no harm are fine.
+    template <Record R>
+    std::optional<std::string> Misfit() {
+        std::vector<std::pair<std::string_view, bool>> columns;  // name, primary key
+        std::apply([&](const auto&... column) { (columns.emplace_back(column.name, column.primaryKey), ...); },
+                   R::Columns());
+        return Misfit(R::TableName, columns);
+    }
     void DropTable(std::string_view name) { Execute("DROP TABLE IF EXISTS " + QuoteIdentifier(name)); }
 
     // Rows of the query mapped to records by column name.
@@ -167,12 +189,16 @@ private:
         }
     }
 
+    std::optional<std::string> Misfit(std::string_view table,
+                                      const std::vector<std::pair<std::string_view, bool>>& columns);
+
     static int OnBusy(void* self, int attempt);
 
     SQLite::Database mDb;
     int mBusyTimeoutMs;
-    // The last wait ran out and no statement has run since.
+    // The last wait ran out and no statement has run since: statements do not wait.
     bool mHeld = false;
+    std::int64_t mBusyPauses = 0;
     std::chrono::steady_clock::time_point mWaitStart;
 };
 

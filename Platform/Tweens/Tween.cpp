@@ -41,8 +41,10 @@ void Tween::Advance(double delta) {
     auto target = this->target();
     if (mHasTarget && !target) return Complete();
     mElapsed += delta;
-    bool finished = mElapsed >= mDuration - 1e-6;
-    float progress = finished ? 1.0f : OutQuad(static_cast<float>(mElapsed / mDuration));
+    // The ease rounds to 1 a little before the end: that update is the last, so whoever awaits
+    // the tween sees it complete in the frame that shows its end value.
+    float progress = mElapsed >= mDuration - 1e-6 ? 1.0f : OutQuad(static_cast<float>(mElapsed / mDuration));
+    bool finished = progress >= 1.0f;
     try {
         mApply(progress);
     } catch (...) {

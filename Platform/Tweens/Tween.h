@@ -2,7 +2,7 @@
 // Tweens: a value animated from its value at creation to an end value over a duration on the
 // frame clock, with the out-quad ease. Tweens update in the frame's tween stage, in creation
 // order (the later update wins), first in the frame after the one that created them.
-// - The last update writes exactly the end value; a zero-length tween updates once with it.
+// - Only the last update writes exactly the end value; a zero-length tween updates once with it.
 // - A tween with a target completes, without writing, once its target is dead.
 // - Completing or killing a tween resumes its awaiters (co_await tween).
 

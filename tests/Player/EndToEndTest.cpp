@@ -2,67 +2,45 @@
 // starts it and driven by pushed SDL events; see Session.h.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "Platform/Engine/Clipboard.h"
-#include "Platform/Render/Camera.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Sql/Connection.h"
 #include "Scripts/App.h"
-#include "Scripts/Scenes/Games/Collections/PlateView.h"
-#include "Scripts/Scenes/Games/GameCtlr.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
 #include "Scripts/Scenes/Workshops/WorkshopCtlr.h"
 #include "Storages/Repositories/ArchiveRepository.h"
+#include "Storages/Repositories/Databases/Tables/ConfigTable.h"
+#include "Storages/Repositories/Databases/Tables/PuzzleTable.h"
+#include "Storages/Repositories/Databases/Tables/SolutionTable.h"
 #include "Storages/Repositories/Sketches/SketchEx.h"
 #include "Storages/Repositories/SolutionRepository.h"
-#include "TovikTransitions/BaseTransition.h"
-#include "TovikTransitions/SimpleTransition.h"
+#include "tests/Player/Screens.h"
 #include "tests/Player/Session.h"
 
 namespace {
 
-using EndToEnd::Session;
+using namespace EndToEnd;
 using Scenes::Mains::MainCtlr;
 
-// A fresh data folder for the running test, in the build tree.
-std::filesystem::path FreshDataHome() {
-    auto folder = std::filesystem::path(TOVIK_E2E_DATA) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-// No transition covers the screen: it has uncovered it, or never showed (a scene opened first,
-// without a scene change).
-bool Uncovered() {
-    auto transition = std::dynamic_pointer_cast<TovikTransitions::SimpleTransition>(
-        TovikTransitions::BaseTransition::Instance());
-    return transition && (transition->progress() == 0 || !transition->mask->enabled());
-}
-
 bool MainMenuShown() { return Session::Find<MainCtlr>() && Uncovered(); }
-
-// The chapter of the board the game shows, once its view has loaded it and takes keys; none before.
-std::optional<std::string> ShownChapter() {
-    auto ctlr = Session::Find<Scenes::Games::GameCtlr>();
-    auto view = Session::Find<Scenes::Games::Collections::PlateView>();
-    if (!ctlr || !view || !view->Data() || !ctlr->input->callback) return std::nullopt;
-    return view->Data()->Chapter();
-}
-
-// No command is pending and the board has finished showing the last one.
-bool BoardSettled() {
-    auto ctlr = Session::Find<Scenes::Games::GameCtlr>();
-    return ctlr && ctlr->Idle();
-}
 
 // From the splash to the uncovered main menu.
 void OpenMainMenu(Session& session) { session.Until("the main menu is shown", MainMenuShown); }
@@ -169,52 +147,118 @@ TEST(PlayerEndToEnd, ACraftedRouteIsEnteredOnlyAsFarAsTeleportsLead) {
     EXPECT_EQ(second, 0);
 }
 
-// The editor, once its board is shown and takes strokes; none before.
-std::shared_ptr<Scenes::Workshops::WorkshopCtlr> ShownEditor() {
-    auto ctlr = Session::Find<Scenes::Workshops::WorkshopCtlr>();
-    if (!ctlr || !ctlr->Data() || !Uncovered()) return nullptr;
-    auto view = ctlr->moldView.Get();
-    if (!view || view->Data() != ctlr->Data()->Mold() || !view->input->callback) return nullptr;
-    return ctlr;
-}
+// Another running copy of the game, as far as the database goes: a process that holds the
+// database exclusively while the file "hold" lies in its folder and says so with the file "held".
+class OtherCopy {
+public:
+    OtherCopy(const std::filesystem::path& database, std::filesystem::path folder)
+        : mHold(folder / "hold"), mHeld(folder / "held"), mStop(folder / "stop") {
+        std::filesystem::create_directories(folder);
+        std::fflush(nullptr);
+        mPid = ::fork();
+        if (mPid != 0) return;
+        auto until = [](auto holds) {
+            while (!holds()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        for (;;) {
+            until([&] { return std::filesystem::exists(mHold) || std::filesystem::exists(mStop); });
+            if (std::filesystem::exists(mStop)) break;
+            Platform::Sql::Connection db(database.string());
+            db.Execute("BEGIN EXCLUSIVE");
+            std::ofstream{mHeld};
+            until([&] { return !std::filesystem::exists(mHold); });
+            db.Execute("ROLLBACK");
+            std::filesystem::remove(mHeld);
+        }
+        ::_exit(0);
+    }
+    ~OtherCopy() {
+        std::filesystem::remove(mHold);
+        std::ofstream{mStop};
+        int status = 0;
+        ::waitpid(mPid, &status, 0);
+    }
 
-std::string EditedSketch() {
-    auto ctlr = Session::Find<Scenes::Workshops::WorkshopCtlr>();
-    return ctlr && ctlr->Data() ? Storages::Repositories::Sketches::SketchEx::ToSketch(*ctlr->Data()->Mold()) : "";
-}
+    void Hold() const { std::ofstream{mHold}; }
+    void Release() const { std::filesystem::remove(mHold); }
+    bool Holds() const { return std::filesystem::exists(mHeld); }
 
-// The screen pixel of a tile's centre on the editor's board.
-Float2 TilePixel(Int2 tile) {
-    auto view = ShownEditor()->moldView.Get();
-    Int2 size = view->Data()->Size();
-    auto& board = view->gameObject();
-    Float3 origin = board.position();
-    Float3 scale = board.lossyScale();
-    Float2 local{float(tile.x) + float(1 - size.x) / 2, float(tile.y) + float(1 - size.y) / 2};
-    Float3 world{origin.x + local.x * scale.x, origin.y + local.y * scale.y, 0};
-    return Platform::Render::Camera::main()->WorldToScreenPoint(world).xy();
-}
+private:
+    std::filesystem::path mHold, mHeld, mStop;
+    pid_t mPid;
+};
 
-// Turns a tool on and drags the mouse over the tiles.
-void PaintStroke(Session& session, const char* tool, std::vector<Int2> tiles) {
-    std::string name(tool);
-    session.Do("choose the " + name + " tool", [&session, name] {
-        const auto& tools = *ShownEditor()->moldView->toolsView.Get();
-        auto toggle = name == "Plib" ? tools.plibTgl : name == "Land" ? tools.landTgl : tools.blockTgl;
-        session.Click(Session::CentreOf(*toggle.Get()));
+// Another copy holds the database when the game starts: the menu comes after the start's
+// wait, and once the file is free the game resumes the stored route. Then the other copy takes
+// it again while the player solves a chapter: no access waits, the solved chapter shows on its
+// teleport, and everything is written as soon as the file is free.
+TEST(PlayerEndToEnd, WhatIsPlayedWhileAnotherCopyHoldsTheDatabaseLandsOnceItIsFree) {
+    using Storages::Repositories::Databases::Tables::ConfigTable;
+    using Storages::Repositories::Databases::Tables::PuzzleTable;
+    using Storages::Repositories::Databases::Tables::SolutionTable;
+    auto data = FreshDataHome();
+    auto database = data / "Tovik" / "Plibs" / "plibs.db";
+    std::filesystem::create_directories(database.parent_path());
+    {
+        Platform::Sql::Connection db(database.string());
+        db.CreateTable<ConfigTable>();
+        db.CreateTable<PuzzleTable>();
+        db.CreateTable<SolutionTable>();
+        db.Upsert(ConfigTable{"game_archive_story", "official"});
+        db.Upsert(ConfigTable{"game_archive_chapters", "main;basics"});
+        db.Upsert(PuzzleTable{"official|main", ""});
+        db.Upsert(PuzzleTable{"official|basics", "1"});
+    }
+    OtherCopy other(database, data / "other");
+    other.Hold();
+    while (!other.Holds()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::string log = "Database " + database.string();
+    int status = EndToEnd::RunPlayer(data, [&](Session& session) {
+        OpenMainMenu(session);
+        session.Until("the database is in use", [&session, log] {
+            return session.Logged("[Store.NoteInUse] " + log +
+                                  " is in use by another copy of the game; progress is kept and saved as soon as it is free.");
+        }, 1);
+        session.Do("the other copy lets the database go", [&other] { other.Release(); });
+        session.Until("the database is free", [&other] { return !other.Holds(); });
+        ClickStart(session);
+        session.Until("the stored route is resumed", [] { return ShownChapter() == "basics"; }, 1);
+
+        session.Do("the other copy takes the database again", [&other] { other.Hold(); });
+        session.Until("the database is held", [&other] { return other.Holds(); });
+        auto pauses = std::make_shared<std::int64_t>();
+        auto connection = [] { return App::Instance()->dbManager->Connection(); };
+        session.Do("count the pauses so far", [pauses, connection] { *pauses = connection()->BusyPauses(); });
+        Play(session, "sa");
+        session.Until("the first chapter is entered", [] { return ShownChapter() == "first_steps"; });
+        Play(session, "ddsss");
+        session.Until("the solved chapter leads back to its world", [] { return ShownChapter() == "basics"; });
+        session.Until("its teleport shows it solved", [] {
+            for (const auto& prop : *Session::Find<Scenes::Games::Collections::PlateView>()->Data()->Props()) {
+                auto teleport = std::dynamic_pointer_cast<Cores::Models::ITeleport>(prop);
+                if (teleport && teleport->Chapter() == "first_steps") return teleport->Completed();
+            }
+            return false;
+        }, 1);
+        session.Until("the board is uncovered", Uncovered);
+        session.Until("a screenshot of the world while the database is held",
+                      [&session] { return session.Screenshot("HeldWorld-540x960.png"); }, 1);
+        session.Until("no access waited longer than a millisecond in all", [pauses, connection] {
+            return connection()->BusyPauses() - *pauses <= 10;
+        }, 1);
+        session.Do("the other copy lets the database go", [&other] { other.Release(); });
+        session.Until("what was kept is written", [&session, log] {
+            return session.Logged("[Store.WritePending] " + log + " is free again; the progress kept meanwhile is saved.");
+        });
+        session.Close();
     });
-    session.Do("drag over the " + name + " tiles", [&session, tiles] {
-        std::vector<Float2> pixels;
-        for (Int2 tile : tiles) pixels.push_back(TilePixel(tile));
-        session.Drag(pixels);
-    });
-}
+    EXPECT_EQ(status, 0);
 
-void ClickMenu(Session& session, const std::string& name,
-               Platform::Handle<Platform::Ui::Button> Scenes::Workshops::Components::WorkshopMenuView::*button) {
-    session.Do("click " + name, [&session, button] {
-        session.Click(Session::CentreOf(*(ShownEditor()->menuView.Get().get()->*button).Get()));
-    });
+    Platform::Sql::Connection db(database.string());
+    EXPECT_EQ(db.FindByKey<ConfigTable>("game_archive_chapters")->Value, "main;basics");
+    auto solved = db.FindByKey<SolutionTable>("official|first_steps");
+    ASSERT_TRUE(solved);
+    EXPECT_EQ(solved->Completed, 1);
 }
 
 // The level the end-to-end test paints: two glued Plibs three cells left of their land, under
@@ -277,6 +321,23 @@ TEST(PlayerEndToEnd, ALevelPaintedInTheEditorIsPlayedSavedAndLoadedInTheNextStar
         session.Close();
     }, options);
     EXPECT_EQ(second, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A first scene whose builder fails leaves no dead window behind: the run ends at once, status 1.
+TEST(PlayerEndToEnd, AFirstSceneThatCannotBeBuiltEndsTheRunWithStatusOne) {
+    Player::PlayerOptions options;
+    options.scene = "Unbuildable";
+    int status = EndToEnd::RunPlayer(FreshDataHome(), [](Session& session) {
+        Platform::SceneManager::Register("Unbuildable", [] { throw std::runtime_error("no ground to stand on"); });
+        session.AllowError("no ground to stand on");
+        session.AllowError("The first scene, Unbuildable, could not be built; the game stops.");
+        session.Wait(600);  // had the run gone on, the script would end here with status 0
+    }, options);
+    EXPECT_EQ(status, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Assets/Scenes/Scenes.h"
@@ -37,6 +38,15 @@ protected:
     static bool Uncovered() {
         auto transition = TovikTransitions::BaseTransition::Instance();
         return transition && transition->progress() == 0;
+    }
+
+    // The error and exception lines logged.
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> errors;
+        for (const auto& line : log.Lines())
+            if (line.type == Platform::LogType::Error || line.type == Platform::LogType::Exception)
+                errors.push_back(line.message);
+        return errors;
     }
 
     std::filesystem::path DatabaseFile() const {

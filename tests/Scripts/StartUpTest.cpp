@@ -135,3 +135,46 @@ TEST_F(StartUpTest, TheWorkshopArchiveIsReadOnceAndStoredWhenSet) {
     EXPECT_EQ(app.WorkshopArchive(), edited);
     EXPECT_EQ(ArchiveRepository::LoadWorkshopArchive(), edited);
 }
+
+// The scenes the player opens first (plibs --scene) stand on their own; the game scene does not.
+TEST_F(StartUpTest, EveryFirstSceneOpensOnItsOwnAndTheGameSceneCannot) {
+    for (auto scene : Assets::Scenes::FirstScenes) {
+        Restart();
+        Assets::Scenes::RegisterScenes();
+        log.Clear();
+        StartScene(std::string(scene));
+        Frames(150);
+        EXPECT_EQ(ErrorLines(), std::vector<std::string>{}) << scene;
+    }
+    Restart();
+    Assets::Scenes::RegisterScenes();
+    StartScene("Game");
+    Frames(30);
+    EXPECT_FALSE(ErrorLines().empty()) << "with no parent scene the game has no story to play";
+}
+
+// Another copy of the game takes the database between the start and the menu: the menu goes on
+// with the default archives, and the next scene reads the stored ones.
+TEST_F(StartUpTest, AnArchiveThatCannotBeReadIsTheDefaultUntilALaterSceneReadsIt) {
+    const GameArchive stored{"official", {"main", "stored"}};
+    const WorkshopArchive storedWorkshop{"s", "c", "x"};
+    Storages::Repositories::Databases::DatabaseClient::Init(
+        std::make_shared<Platform::Sql::Connection>(DatabaseFile().string()));
+    ArchiveRepository::SaveGameArchive(stored);
+    ArchiveRepository::SaveWorkshopArchive(storedWorkshop);
+    StartScene("Splash");
+    Platform::Sql::Connection other(DatabaseFile().string());
+    other.Execute("BEGIN EXCLUSIVE");
+    ASSERT_TRUE(FramesUntil([&] { return !Live<Scenes::Mains::MainCtlr>().empty(); }, 100));
+    Frames(2);
+    App& app = *App::Instance().Get();
+    EXPECT_EQ(app.GameArchive(), GameArchive::Default());
+    EXPECT_EQ(app.WorkshopArchive(), WorkshopArchive::Default());
+
+    other.Execute("ROLLBACK");
+    EXPECT_EQ(app.GameArchive(), GameArchive::Default()) << "the menu keeps what it got";
+    SceneManager::Register("Game", [] {});
+    StartScene("Game");
+    EXPECT_EQ(app.GameArchive(), stored);
+    EXPECT_EQ(app.WorkshopArchive(), storedWorkshop);
+}

@@ -14,7 +14,7 @@ namespace {
 // A frame after a stall (a dragged window, a debugger) counts as at most this long.
 constexpr double MaxFrameDelta = 0.1;
 
-double Seconds(std::uint64_t ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
+const FramePacer::Clock& Clock() { return FramePacer::SystemClock(); }
 
 }  // namespace
 
@@ -22,8 +22,8 @@ double Seconds(std::uint64_t ticks) { return double(ticks) / double(SDL_GetPerfo
 SdlBackend::SdlBackend(const std::string& title) : mWindow(title), mDrawer(mWindow.renderer()) {
     Audio::AudioOutput::SetCurrent(&mMixer);
     if (auto folder = UserDataFolder(); !folder.empty()) Files::SetDataFolder(folder);
-    mLastFrame = SDL_GetPerformanceCounter();
-    mPacer = FramePacer(Seconds(mLastFrame));
+    mLastFrame = Clock().Now();
+    mPacer = FramePacer(mLastFrame);
 }
 
 SdlBackend::~SdlBackend() {
@@ -31,8 +31,8 @@ SdlBackend::~SdlBackend() {
 }
 
 double SdlBackend::FrameDelta() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    double delta = Seconds(now - mLastFrame);
+    double now = Clock().Now();
+    double delta = now - mLastFrame;
     mLastFrame = now;
     return std::min(delta, MaxFrameDelta);
 }
@@ -43,20 +43,25 @@ std::vector<InputEvent> SdlBackend::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (!mTranslator.Translate(event, events)) mQuit = true;
+        if (LosesPixels(event)) mShown.Lose();
     }
     return events;
 }
 
 void SdlBackend::Present(int targetFrameRate) {
     if (!mWindow.ok()) return;
-    Color clear = Render::BuildFrame(mDrawList, mWindow.PixelSize());
-    mDrawer.Draw(mDrawList, clear);
-    // sleep most of the wait, then spin the last millisecond for an even pace
-    double due = mPacer.Due(Seconds(SDL_GetPerformanceCounter()), targetFrameRate);
-    for (double now = Seconds(SDL_GetPerformanceCounter()); now < due; now = Seconds(SDL_GetPerformanceCounter())) {
-        if (due - now > 0.002) SDL_Delay(Uint32((due - now) * 1000) - 1);
+    Int2 size = mWindow.PixelSize();
+    Color clear = Render::BuildFrame(mDrawList, size);
+    // a frame that shows what the window shows is neither drawn nor presented; the frame is paced all the same
+    bool draw = mShown.Replace(mDrawList, clear, size);
+    if (draw) {
+        mDrawer.Draw(mDrawList, clear);
+        SDL_RenderFlush(mWindow.renderer());  // SDL may keep the drawing until the present, after the wait
     }
+    mPacer.Wait(Clock(), targetFrameRate);
+    if (!draw) return;
     mWindow.Present();
+    ++mFramesDrawn;
 }
 
 }  // namespace Platform::Backends::Sdl

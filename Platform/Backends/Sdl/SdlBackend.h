@@ -1,9 +1,8 @@
 #pragma once
 // The game's backend: the SDL window and renderer, real keyboard, mouse and touch, SDL_mixer
-// sound, the system clipboard and SDL's per-user data folder (made the engine's data folder). Each frame it draws the frame's draw list with
-// SDL_RenderGeometry and paces to the target frame rate.
-
-#include <cstdint>
+// sound, the system clipboard and SDL's per-user data folder (made the engine's data folder). Each
+// frame it builds the frame's draw list, draws it with SDL_RenderGeometry when it would change what
+// the window shows (or the window lost its pixels), and sleeps to the target frame rate.
 
 #include "Platform/Backends/Sdl/SdlEvents.h"
 #include "Platform/Backends/Sdl/SdlMixer.h"
@@ -11,6 +10,7 @@
 #include "Platform/Engine/Backend.h"
 #include "Platform/Engine/FramePacer.h"
 #include "Platform/Render/DrawListRenderer.h"
+#include "Platform/Render/ShownFrame.h"
 
 namespace Platform::Backends::Sdl {
 
@@ -33,6 +33,8 @@ public:
     void SetClipboardText(const std::string& text) override { Sdl::SetClipboardText(text); }
 
     const Render::DrawList& drawList() const { return mDrawList; }
+    // Frames drawn and presented so far (a frame like the one shown is not).
+    int framesDrawn() const { return mFramesDrawn; }
     const SdlWindow& window() const { return mWindow; }
 
 private:
@@ -41,8 +43,10 @@ private:
     SdlEventTranslator mTranslator;
     Render::DrawListRenderer mDrawer;
     Render::DrawList mDrawList;
-    std::uint64_t mLastFrame = 0;
+    Render::ShownFrame mShown;
+    double mLastFrame = 0;  // on the pacer's clock
     FramePacer mPacer{0};
+    int mFramesDrawn = 0;
     bool mQuit = false;
 };
 

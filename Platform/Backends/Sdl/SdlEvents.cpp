@@ -39,6 +39,12 @@ void SdlEventTranslator::SetWindowSize(Int2 windowPoints, Int2 pixels) {
     mPixels = {std::max(1, pixels.x), std::max(1, pixels.y)};
 }
 
+bool LosesPixels(const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+    return e.type == SDL_WINDOWEVENT &&
+           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
 Float2 SdlEventTranslator::MousePixel(int x, int y) const {
     float sx = float(mPixels.x) / float(mPoints.x), sy = float(mPixels.y) / float(mPoints.y);
     return {float(x) * sx, float(mPixels.y) - float(y) * sy};

@@ -16,6 +16,10 @@ namespace Platform::Backends::Sdl {
 // Keys are named by their position (as on a US layout), so bindings stay in place on any layout.
 std::string KeyName(SDL_Scancode key);
 
+// Whether the event tells that the window lost what it showed (exposed, resized, its renderer
+// reset), so the next frame is drawn even when it is the one shown.
+bool LosesPixels(const SDL_Event& event);
+
 class SdlEventTranslator {
 public:
     // windowPoints: the window's size in SDL's mouse coordinates; pixels: its drawable size.

@@ -1,11 +1,14 @@
 #pragma once
-// The game window and its renderer: resizable, portrait 540 x 960 by default, high-DPI aware.
-// Touch is not reported as mouse. Works with SDL_VIDEODRIVER=offscreen.
+// The game window and its renderer: resizable, portrait 540 x 960 by default or smaller to fit
+// the display (WindowFit.h), high-DPI aware. Touch is not reported as mouse. Works with
+// SDL_VIDEODRIVER=offscreen. The renderer is SDL's accelerated one, or its software one without
+// a display or where OpenGL only rasterises on the CPU.
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Base/Math.h"
 #include "Platform/Render/Texture.h"
@@ -39,6 +42,9 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
 };
+
+// Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 // The system clipboard's text; empty when it holds none.
 std::string GetClipboardText();

@@ -170,14 +170,23 @@ std::shared_ptr<Cores::Models::IPlate> GameCtlr::Chapter2Plate(const std::string
 }
 
 void GameCtlr::Submit(std::shared_ptr<StateMachines::IMotion> motion) {
-    if (motion) mMotionHandler->Handle(std::move(motion));
+    if (motion && !MenuOpen()) mMotionHandler->Handle(std::move(motion));
 }
 
 Platform::Task<void> GameCtlr::RunMotion(std::shared_ptr<StateMachines::IMotion> motion) {
     auto ready = [this] { return mBoardShown && !mPostureHandler.Handling(); };
     co_await Platform::WaitUntil(ready);
-    if (mQuitting || !IsAlive()) co_return;
+    if (mQuitting || !IsAlive() || MenuOpen()) co_return;
     motion->Execute();
+}
+
+bool GameCtlr::MenuOpen() const {
+    auto dialog = menuDialog.Get();
+    return dialog && dialog->IsOpen();
+}
+
+void GameCtlr::CloseMenu() {
+    if (MenuOpen()) menuDialog->ToggleView();
 }
 
 Platform::Task<void> GameCtlr::RunPosture(std::shared_ptr<StateMachines::IPosture> posture) {

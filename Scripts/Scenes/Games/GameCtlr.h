@@ -5,6 +5,8 @@
 // command while another is pending is dropped) that runs only once the controller's own posture
 // queue is idle; the game's notices become postures on that queue (the change step that waits
 // for the board view, unloads and loads of the board view, the step back to the parent scene).
+// The menu dialog is modal: while it is open no command is taken or run, and a board change
+// closes it, so it is only ever open over the board it was opened on.
 // Opened from the main menu, it keeps the stored route in step with the boards entered and left
 // and marks chapters solved.
 
@@ -76,11 +78,14 @@ protected:
 private:
     using PlatePtr = std::shared_ptr<Cores::Models::IPlate>;
 
-    // Submits a command; dropped when another one is pending.
+    // Submits a command; dropped when another one is pending or the menu dialog is open.
     void Submit(std::shared_ptr<StateMachines::IMotion> motion);
     // A motion waits (tested once a frame, from the next frame on) until the first board is
-    // shown and the posture queue is idle, then runs at once; nothing runs once a quit began.
+    // shown and the posture queue is idle, then runs at once; nothing runs once a quit began or
+    // while the menu dialog is open (it was opened while the motion waited).
     Platform::Task<void> RunMotion(std::shared_ptr<StateMachines::IMotion> motion);
+    bool MenuOpen() const;
+    void CloseMenu();
     // Return and the escape button: quit on the root board, pop on a nested one.
     std::shared_ptr<StateMachines::IMotion> ReturnMotion();
     void HandlePosture(std::shared_ptr<StateMachines::IPosture> posture) { mPostureHandler.Handle(std::move(posture)); }

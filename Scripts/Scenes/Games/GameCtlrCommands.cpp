@@ -43,16 +43,17 @@ void GameCtlr::MenuViewCallback::OnEscClick() {
     With(mOwner, [](GameCtlr& ctlr) { ctlr.Submit(ctlr.ReturnMotion()); });
 }
 
+// The dialog closes first: no command is taken while it is open.
 void GameCtlr::MenuCallback::Pop() {
     With(mOwner, [](GameCtlr& ctlr) {
+        ctlr.CloseMenu();
         ctlr.Submit(std::make_shared<PopMotion>(&ctlr));
-        ctlr.menuDialog->ToggleView();
     });
 }
 void GameCtlr::MenuCallback::Quit() {
     With(mOwner, [](GameCtlr& ctlr) {
+        ctlr.CloseMenu();
         ctlr.Submit(std::make_shared<QuitMotion>(&ctlr));
-        ctlr.menuDialog->ToggleView();
     });
 }
 

@@ -89,6 +89,7 @@ void GameCtlr::GameObserver::SetSolutionCompletedRecurse() {
 
 Platform::Task<void> GameCtlr::GameObserver::LoadPlatePosture::Execute() {
     co_await mOwner->plateView->LoadData(mPlate);
+    mOwner->CloseMenu();
     mOwner->input->callback = mOwner->mInputCallback;
 }
 
@@ -96,7 +97,10 @@ GameCtlr::GameObserver::UnloadPlatePosture::UnloadPlatePosture(GameCtlr* owner) 
     mOwner->input->callback = nullptr;
 }
 
-Platform::Task<void> GameCtlr::GameObserver::UnloadPlatePosture::Execute() { co_await mOwner->plateView->UnloadData(); }
+Platform::Task<void> GameCtlr::GameObserver::UnloadPlatePosture::Execute() {
+    mOwner->CloseMenu();
+    co_await mOwner->plateView->UnloadData();
+}
 
 Platform::Task<void> GameCtlr::GameObserver::ChangePosture::Execute() {
     GameCtlr* owner = mOwner;

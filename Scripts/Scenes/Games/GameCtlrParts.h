@@ -38,7 +38,7 @@ private:
 class GameCtlr::MenuCallback : public Components::MenuDialog::ICallback {
 public:
     explicit MenuCallback(Platform::Handle<GameCtlr> owner) : mOwner(std::move(owner)) {}
-    // Each submits its motion, then toggles the dialog, whether or not the motion was taken.
+    // Each closes the dialog, then submits its motion (which the queue may drop).
     void Pop() override;
     void Quit() override;
 
@@ -131,7 +131,8 @@ class GameCtlr::GameObserver::LoadPlatePosture : public StateMachines::Posture {
 public:
     LoadPlatePosture(GameCtlr* owner, std::shared_ptr<Cores::Models::IPlate> plate)
         : mOwner(owner), mPlate(std::move(plate)) {}
-    // Loads the board view, then connects the input.
+    // Loads the board view, then connects the input. A menu dialog opened meanwhile, over no
+    // board or the one that left, is closed.
     Platform::Task<void> Execute() override;
 
 private:
@@ -141,7 +142,8 @@ private:
 
 class GameCtlr::GameObserver::UnloadPlatePosture : public StateMachines::Posture {
 public:
-    // Disconnects the input at once: it stays so until the next load has finished.
+    // Disconnects the input at once: it stays so until the next load has finished. When it runs
+    // it closes the menu dialog, which belongs to the board being left.
     explicit UnloadPlatePosture(GameCtlr* owner);
     Platform::Task<void> Execute() override;
 

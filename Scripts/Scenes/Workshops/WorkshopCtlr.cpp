@@ -65,8 +65,8 @@ Platform::Task<void> WorkshopCtlr::Enter() {
     mWorkshopObserver = std::make_unique<WorkshopObserver>(this, mData);
     Platform::Handle<WorkshopCtlr> self(std::static_pointer_cast<WorkshopCtlr>(shared_from_this()));
     menuView->callback = std::make_shared<MenuViewCallback>(self);
-    storyIf->SetText(mData->Story());
-    chapterIf->SetText(mData->Chapter());
+    storyIf->text = mData->Story();
+    chapterIf->text = mData->Chapter();
 
     auto view = moldView.Get();
     if (!view) throw Platform::MissingReferenceError("The editor has no board view.");

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "Cores/Observers/Registration.h"
-#include "Platform/Ui/InputField.h"
+#include "Platform/Ui/Text.h"
 #include "Scripts/Scenes/Commons/SceneCtlr.h"
 #include "Scripts/Scenes/Workshops/Components/MoldView.h"
 #include "Scripts/Scenes/Workshops/Components/WorkshopInput.h"
@@ -29,8 +29,9 @@ public:
 
     // Set in the scene data.
     Platform::Handle<Components::WorkshopInput> input;
-    Platform::Handle<Platform::Ui::InputField> storyIf;  // shows the story name; never read
-    Platform::Handle<Platform::Ui::InputField> chapterIf;
+    // The names of the stored level, which Play, Save and Load use: shown, never edited here.
+    Platform::Handle<Platform::Ui::Text> storyIf;
+    Platform::Handle<Platform::Ui::Text> chapterIf;
     Platform::Handle<Components::WorkshopMenuView> menuView;
     Platform::Handle<Components::MoldView> moldView;
 

@@ -7,7 +7,7 @@ namespace Storages::Repositories::DataSources {
 using Databases::DatabaseClient;
 
 std::optional<Models::GameArchive> ArchiveDatabaseDataSource::LoadGameArchive() {
-    return DatabaseClient::WhenFree("the game archive is not read", std::optional<Models::GameArchive>(), [] {
+    return DatabaseClient::ReadOr(std::optional<Models::GameArchive>(), [] {
         auto [story, route] = DatabaseClient::ConfigDao().GetGameArchive();
         if (!story || !route || route->empty()) return std::optional<Models::GameArchive>();
         return std::optional(Models::GameArchive{std::move(*story), std::move(*route)});
@@ -15,13 +15,11 @@ std::optional<Models::GameArchive> ArchiveDatabaseDataSource::LoadGameArchive() 
 }
 
 void ArchiveDatabaseDataSource::SaveGameArchive(const Models::GameArchive& archive) {
-    DatabaseClient::WhenFree("the game archive is not saved", [&] {
-        DatabaseClient::ConfigDao().SetGameArchive(archive.story, archive.chapterRoute);
-    });
+    DatabaseClient::ConfigDao().SetGameArchive(archive.story, archive.chapterRoute);
 }
 
 std::optional<Models::WorkshopArchive> ArchiveDatabaseDataSource::LoadWorkshopArchive() {
-    return DatabaseClient::WhenFree("the workshop archive is not read", std::optional<Models::WorkshopArchive>(), [] {
+    return DatabaseClient::ReadOr(std::optional<Models::WorkshopArchive>(), [] {
         auto [story, chapter, sketch] = DatabaseClient::ConfigDao().GetWorkshopArchive();
         auto present = [](const std::optional<std::string>& text) { return text && !text->empty(); };
         if (!present(story) || !present(chapter) || !present(sketch)) return std::optional<Models::WorkshopArchive>();
@@ -30,9 +28,7 @@ std::optional<Models::WorkshopArchive> ArchiveDatabaseDataSource::LoadWorkshopAr
 }
 
 void ArchiveDatabaseDataSource::SaveWorkshopArchive(const Models::WorkshopArchive& archive) {
-    DatabaseClient::WhenFree("the workshop archive is not saved", [&] {
-        DatabaseClient::ConfigDao().SetWorkshopArchive(archive.story, archive.chapter, archive.sketch);
-    });
+    DatabaseClient::ConfigDao().SetWorkshopArchive(archive.story, archive.chapter, archive.sketch);
 }
 
 }  // namespace Storages::Repositories::DataSources

@@ -15,7 +15,7 @@ PuzzleDataSource& PuzzleDataSource::Instance() {
 
 std::optional<Models::Puzzle> PuzzleDataSource::GetPuzzle(const std::string& story, const std::string& chapter) {
     std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
-    return DatabaseClient::WhenFree("the title of " + key + " is not read", std::optional<Models::Puzzle>(), [&] {
+    return DatabaseClient::ReadOr(std::optional(Models::Puzzle(story, chapter, std::nullopt)), [&] {
         auto row = DatabaseClient::PuzzleDao().Get(key);
         if (!row) return std::optional<Models::Puzzle>();
         auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
@@ -26,8 +26,7 @@ std::optional<Models::Puzzle> PuzzleDataSource::GetPuzzle(const std::string& sto
 Models::Puzzle PuzzleDataSource::SetPuzzle(const std::string& story, const std::string& chapter,
                                            const std::string& title) {
     std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
-    DatabaseClient::WhenFree("the title of " + key + " is not saved",
-                             [&] { DatabaseClient::PuzzleDao().Update({key, title}); });
+    DatabaseClient::PuzzleDao().Update({key, title});
     return Models::Puzzle(story, chapter, title);
 }
 

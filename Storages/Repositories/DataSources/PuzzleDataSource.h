@@ -12,7 +12,9 @@ class PuzzleDataSource {
 public:
     static PuzzleDataSource& Instance();
 
-    // Story and chapter come from the stored key; none when there is no row.
+    // Story and chapter come from the stored key; none when there is no row. While another copy
+    // of the game holds the database and the title is not known, a puzzle of the arguments
+    // without a title: the caller then stores no title over the one it cannot see.
     std::optional<Models::Puzzle> GetPuzzle(const std::string& story, const std::string& chapter);
     Models::Puzzle SetPuzzle(const std::string& story, const std::string& chapter, const std::string& title);
 };

@@ -17,7 +17,7 @@ SolutionDataSource& SolutionDataSource::Instance() {
 
 Models::Solution SolutionDataSource::GetSolution(const std::string& story, const std::string& chapter) {
     std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
-    return DatabaseClient::WhenFree("the solution of " + key + " is not read", Models::Solution(), [&] {
+    return DatabaseClient::ReadOr(Models::Solution(), [&] {
         auto row = DatabaseClient::SolutionDao().Get(key);
         if (!row) return Models::Solution();
         auto [storedStory, storedChapter] = PrimaryKeyUtil::SplitStoryChapter(row->StoryChapter);
@@ -27,8 +27,7 @@ Models::Solution SolutionDataSource::GetSolution(const std::string& story, const
 
 void SolutionDataSource::SetSolutionCompleted(const std::string& story, const std::string& chapter) {
     std::string key = PrimaryKeyUtil::MergeStoryChapter(story, chapter);
-    DatabaseClient::WhenFree("the solution of " + key + " is not saved",
-                             [&] { DatabaseClient::SolutionDao().Update({key, SqlEx::Bool2SqlInt(true)}); });
+    DatabaseClient::SolutionDao().Update({key, SqlEx::Bool2SqlInt(true)});
 }
 
 }  // namespace Storages::Repositories::DataSources

@@ -11,7 +11,7 @@ class SolutionDataSource {
 public:
     static SolutionDataSource& Instance();
 
-    // Without a row: story and chapter none, not completed.
+    // Without a row (or while it cannot be read): story and chapter none, not completed.
     Models::Solution GetSolution(const std::string& story, const std::string& chapter);
     void SetSolutionCompleted(const std::string& story, const std::string& chapter);
 };

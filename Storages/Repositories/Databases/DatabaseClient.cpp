@@ -6,21 +6,18 @@
 #include "Storages/Repositories/Databases/Tables/PuzzleTable.h"
 #include "Storages/Repositories/Databases/Tables/SolutionTable.h"
 #include "TovikCores/Tools/Errors.h"
-#include "TovikCores/Tools/Log.h"
 
 namespace Storages::Repositories::Databases {
 
 using namespace Tables;
-using TovikCores::Tools::Log;
 
 namespace {
 
 struct State {
-    std::shared_ptr<Platform::Sql::Connection> connection;
+    std::shared_ptr<Store> store;
     std::optional<Daos::ConfigDao> configDao;
     std::optional<Daos::PuzzleDao> puzzleDao;
     std::optional<Daos::SolutionDao> solutionDao;
-    bool tablesMade = false;
 };
 
 State& Current() {
@@ -30,8 +27,8 @@ State& Current() {
 
 template <class Dao>
 Dao& Made(std::optional<Dao>& dao) {
-    if (!Current().connection) throw TovikCores::Tools::InvalidOperationError("DatabaseClient is not initialized.");
-    if (!dao) dao.emplace(Current().connection);
+    if (!Current().store) throw TovikCores::Tools::InvalidOperationError("DatabaseClient is not initialized.");
+    if (!dao) dao.emplace(Current().store);
     return *dao;
 }
 
@@ -39,49 +36,20 @@ Dao& Made(std::optional<Dao>& dao) {
 
 void DatabaseClient::Init(std::shared_ptr<Platform::Sql::Connection> connection) {
     if (!connection) throw TovikCores::Tools::ArgumentNullError("connection");
-    Current() = State{std::move(connection), {}, {}, {}, false};
-    WhenFree("progress is not saved until it is free", MakeTables);
+    Current() = State{std::make_shared<Store>(std::move(connection)), {}, {}, {}};
+    Current().store->StartUp();
 }
 
-void DatabaseClient::MakeTables() {
-    if (Current().tablesMade) return;
-    int version = 0;
-    try {
-        version = Made(Current().configDao).TryGetVersion();
-    } catch (const TovikCores::Tools::FormatError& error) {
-        Log::E(std::string("The stored version is damaged and read as 0: ") + error.what());
-    }
-    if (version <= 0) {
-        Connection().CreateTable<ConfigTable>();
-        Connection().CreateTable<PuzzleTable>();
-        Connection().CreateTable<SolutionTable>();
-    }
-    Current().tablesMade = true;
+Store& DatabaseClient::TheStore() {
+    if (!Current().store) throw TovikCores::Tools::InvalidOperationError("DatabaseClient is not initialized.");
+    return *Current().store;
 }
 
-void DatabaseClient::LogInUse(std::string_view skipped) {
-    Log::W("Database " + Connection().File() + " is in use by another copy of the game; " + std::string(skipped) + ".");
-}
+Daos::ConfigDao& DatabaseClient::ConfigDao() { return Made(Current().configDao); }
 
-Platform::Sql::Connection& DatabaseClient::Connection() {
-    if (!Current().connection) throw TovikCores::Tools::InvalidOperationError("DatabaseClient is not initialized.");
-    return *Current().connection;
-}
+Daos::PuzzleDao& DatabaseClient::PuzzleDao() { return Made(Current().puzzleDao); }
 
-Daos::ConfigDao& DatabaseClient::ConfigDao() {
-    MakeTables();
-    return Made(Current().configDao);
-}
-
-Daos::PuzzleDao& DatabaseClient::PuzzleDao() {
-    MakeTables();
-    return Made(Current().puzzleDao);
-}
-
-Daos::SolutionDao& DatabaseClient::SolutionDao() {
-    MakeTables();
-    return Made(Current().solutionDao);
-}
+Daos::SolutionDao& DatabaseClient::SolutionDao() { return Made(Current().solutionDao); }
 
 void DatabaseClient::DropTables() {
     DropTable(ConfigTable::TableName);
@@ -89,6 +57,16 @@ void DatabaseClient::DropTables() {
     DropTable(SolutionTable::TableName);
 }
 
-void DatabaseClient::DropTable(std::string_view name) { Connection().DropTable(name); }
+void DatabaseClient::DropTable(std::string_view name) { TheStore().Connection().DropTable(name); }
+
+bool DatabaseClient::InUse() { return Current().store && Current().store->InUse(); }
+
+void DatabaseClient::WriteWhenFree() {
+    if (Current().store) Current().store->WriteWhenFree();
+}
+
+void DatabaseClient::WriteBeforeExit() {
+    if (Current().store) Current().store->WriteBeforeExit();
+}
 
 }  // namespace Storages::Repositories::Databases

@@ -1,10 +1,11 @@
 #pragma once
 // The game's database: a SQLite file in the per-user data folder.
-// - A damaged file (not a database, or corrupt) is kept beside it as
-//   "<file>.damaged-<UTC time>" (an earlier one is never overwritten), a fresh database is
-//   started and an error names both files.
+// - A damaged file (not a database, corrupt, or a database whose game tables the game cannot
+//   use, see Connection::Misfit) is kept beside it as "<file>.damaged-<UTC time>" (no file is
+//   ever replaced), a fresh database is started and an error names both files. Copies of the
+//   game that find it damaged at the same time move it once, and all go on in the fresh one.
 // - A file that another copy of the game holds is not damaged: it is waited for and used
-//   as it is (the data access logs that it is in use while it stays held).
+//   as it is (the data access keeps what cannot be written while it stays held).
 // - A file that cannot be opened at all is left untouched, the error is logged, and the
 //   connection is an in-memory database, so the game runs without keeping progress.
 

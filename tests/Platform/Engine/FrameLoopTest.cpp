@@ -92,6 +92,20 @@ TEST_F(FrameLoop, UnknownSceneFailsAtOnceAndRequestsActivateOnePerFrame) {
                                                  "b.Update"}));
 }
 
+TEST_F(FrameLoop, ABuilderThatThrowsEndsItsLoadAsFailed) {
+    SceneManager::Register("Broken", [] { throw std::runtime_error("no ground"); });
+    SceneManager::Register("A", [] {});
+    auto broken = SceneManager::LoadSceneAsync("Broken");
+    auto next = SceneManager::LoadSceneAsync("A");
+    Frames();
+    EXPECT_TRUE(broken->isDone);
+    EXPECT_TRUE(broken->failed);
+    EXPECT_EQ(backend.log.Lines().back(), (LoggedLine{LogType::Exception, "std::runtime_error: no ground"}));
+    Frames();
+    EXPECT_TRUE(next->isDone);
+    EXPECT_FALSE(next->failed);
+}
+
 TEST_F(FrameLoop, LoadRequestedAsAFrameBeginsActivatesInTheNextFrame) {
     SceneManager::Register("A", [] {});
     std::shared_ptr<AsyncOperation> load;

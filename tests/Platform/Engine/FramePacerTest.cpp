@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using Platform::FramePacer;
@@ -24,6 +25,25 @@ std::vector<double> PresentTimes(const std::vector<double>& workTimes, double pr
     }
     return presents;
 }
+
+// A stepped clock for Wait: a sleep moves it to its deadline, or to the time wakes gives that
+// sleep (before the deadline: woken early; after it: woken late).
+class SteppedClock final : public FramePacer::Clock {
+public:
+    mutable double now = 0;
+    mutable int reads = 0;
+    mutable std::vector<double> sleeps;  // the deadlines asked for
+    std::vector<double> wakes;           // by sleep, in order; past its end sleeps end on time
+    double Now() const override {
+        ++reads;
+        return now;
+    }
+    void SleepUntil(double time) const override {
+        sleeps.push_back(time);
+        double wake = sleeps.size() <= wakes.size() ? wakes[sleeps.size() - 1] : time;
+        now = std::max(now, wake);
+    }
+};
 
 }  // namespace
 
@@ -49,4 +69,38 @@ TEST(FramePacerTest, FramesLongerThanThePeriodOrWithoutATargetNeverWait) {
         EXPECT_NEAR(slow[i] - slow[i - 1], 0.013, 1e-9);
         EXPECT_NEAR(free[i] - free[i - 1], 0.002, 1e-9);
     }
+}
+
+TEST(FramePacerTest, WaitSleepsOnceToTheDueTimeInsteadOfSpinning) {
+    SteppedClock clock;
+    FramePacer pacer(0);
+    for (int frame = 1; frame <= 600; ++frame) {
+        clock.now += 0.001;  // the frame's work
+        EXPECT_NEAR(pacer.Wait(clock, 120), frame / 120.0, 1e-9);
+    }
+    EXPECT_EQ(clock.sleeps.size(), 600u);
+    EXPECT_EQ(clock.reads, 1200) << "one read before each sleep and one after, no spin";
+    EXPECT_NEAR(clock.sleeps.back(), 5.0, 1e-9);
+}
+
+TEST(FramePacerTest, WaitSleepsAgainAfterAnEarlyWakeAndALateWakeDelaysNoLaterFrame) {
+    SteppedClock clock;
+    // the first frame is woken early twice, the second wakes late
+    clock.wakes = {0.004, 0.006, 1 / 120.0, 2 / 120.0 + 0.0003};
+    FramePacer pacer(0);
+    EXPECT_DOUBLE_EQ(pacer.Wait(clock, 120), 1 / 120.0);
+    EXPECT_EQ(clock.sleeps, (std::vector<double>{1 / 120.0, 1 / 120.0, 1 / 120.0}));
+    EXPECT_DOUBLE_EQ(pacer.Wait(clock, 120), 2 / 120.0 + 0.0003) << "a late wake is not hidden";
+    EXPECT_DOUBLE_EQ(pacer.Wait(clock, 120), 3 / 120.0) << "the frame after the late one keeps the pace";
+    EXPECT_EQ(clock.sleeps.size(), 5u);
+}
+
+TEST(FramePacerTest, WaitDoesNotSleepForALateFrameOrWithoutATarget) {
+    SteppedClock clock;
+    FramePacer pacer(0);
+    clock.now = 0.012;
+    EXPECT_DOUBLE_EQ(pacer.Wait(clock, 120), 0.012);
+    clock.now = 0.013;
+    EXPECT_DOUBLE_EQ(pacer.Wait(clock, 0), 0.013);
+    EXPECT_TRUE(clock.sleeps.empty());
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <thread>
@@ -149,17 +153,50 @@ TEST_F(AtomicFileTest, MissingFolderFails) {
     EXPECT_THROW(Files::ReplaceFile(mFolder.Path() / "no" / "x.txt", "x"), std::system_error);
 }
 
-// A test program runs from its build folder, so it reads the Assets folder the build names.
-TEST(AssetFolder, InstalledProgramsUseTheirOwnCopyOthersTheBuildsFolder) {
+// A test program runs from one of its build's folders, so it reads the Assets folder the build
+// names; a program anywhere else reads only the copy installed beside it.
+TEST(AssetFolder, ProgramsInTheBuildUseItsAssetsOthersOnlyTheirInstalledCopy) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Files::AssetPath("Fonts/DejaVuSans.ttf")));
+    EXPECT_EQ(Files::FindAssetFolder({}), Files::AssetFolder()) << "no program folder known";
 
     TestSupport::TempFolder prefix;
     std::filesystem::create_directories(prefix.Path() / "bin");
-    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), Files::AssetFolder()) << "nothing installed beside it";
-    EXPECT_EQ(Files::FindAssetFolder({}), Files::AssetFolder()) << "no program folder known";
-    std::filesystem::create_directories(prefix.Path() / "share" / "plibs");
-    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), prefix.Path() / "share" / "plibs");
+    EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin"), prefix.Path() / "share" / "plibs")
+        << "nothing installed beside it, and still no other folder";
     EXPECT_EQ(Files::FindAssetFolder(prefix.Path() / "bin/"), prefix.Path() / "share" / "plibs") << "as SDL names it";
+
+    char* base = SDL_GetBasePath();
+    ASSERT_TRUE(base);
+    std::filesystem::path tests = base;
+    SDL_free(base);
+    EXPECT_EQ(Files::FindAssetFolder(tests), Files::AssetFolder());
+    auto inside = tests / ("asset-folder-prefix-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(inside / "bin");
+    EXPECT_EQ(Files::FindAssetFolder(inside / "bin"), inside / "share" / "plibs") << "installed inside the build folder";
+    std::filesystem::remove_all(inside);
+}
+
+TEST(AssetFolder, MissingAssetsAreTheShippedFontsSoundsAndSpritesAFolderLacks) {
+    std::vector<std::string> shipped;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::AssetFolder())) {
+        auto extension = entry.path().extension();
+        if (extension == ".ttf" || extension == ".wav" || extension == ".png")
+            shipped.push_back(entry.path().lexically_relative(Files::AssetFolder()).generic_string());
+    }
+    TestSupport::TempFolder empty;
+    auto missing = Files::MissingAssets(empty.Path());
+    std::sort(shipped.begin(), shipped.end());
+    std::sort(missing.begin(), missing.end());
+    EXPECT_EQ(missing, shipped);
+    EXPECT_TRUE(Files::MissingAssets(Files::AssetFolder()).empty());
+
+    TestSupport::TempFolder partial;
+    std::filesystem::copy(Files::AssetFolder() / "Fonts", partial.Path() / "Fonts");
+    std::filesystem::create_directories(partial.Path() / "Sounds" / "Tear.wav");  // a folder, not the file
+    missing = Files::MissingAssets(partial.Path());
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "Fonts/DejaVuSans.ttf"), 0);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "Sounds/Tear.wav"), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "Sprites/Background.png"), 1);
 }
 
 TEST(TextResources, BuiltInStoriesByPathWithoutExtension) {

@@ -24,6 +24,24 @@ TEST_F(Tweens_, FloatTweenEasesAndEndsExactlyOnItsEndValue) {
     EXPECT_EQ(values.back(), 0.3f);
 }
 
+// The ease reaches 1 in float a little before the tween's time is up: that frame is its last,
+// so whoever awaits it (the transition switching its mask off) runs in the frame that shows the end.
+TEST_F(Tweens_, AnUpdateThatReachesTheEndValueIsTheLast) {
+    std::vector<float> values;
+    bool resumed = false;
+    auto tween = TweenFloat(1, 0, 0.5f, [&](float v) { values.push_back(v); });
+    Forget([](std::shared_ptr<Tween> awaited, bool& done) -> Task<void> {
+        co_await awaited;
+        done = true;
+    }(tween, resumed));
+    Frames(1, 0.5 - 0.00005);
+    EXPECT_EQ(values, (std::vector<float>{0}));
+    EXPECT_TRUE(tween->IsComplete());
+    EXPECT_TRUE(resumed);
+    Frames(1);
+    EXPECT_EQ(values.size(), 1u);
+}
+
 TEST_F(Tweens_, ZeroLengthTweenUpdatesOnceWithItsEndValue) {
     std::vector<float> values;
     TweenFloat(1, 0, 0, [&](float v) { values.push_back(v); });

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/Exception.h>
-
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
+#include "Storages/Repositories/Databases/Tables/ConfigTable.h"
 #include "Storages/Repositories/PuzzleRepository.h"
 #include "Storages/Repositories/SolutionRepository.h"
 #include "Storages/Repositories/Utils/PrimaryKeyUtil.h"
@@ -59,8 +58,12 @@ TEST_F(DatabaseTest, ArchiveWritesAreOneTransaction) {
     mConnection->Execute(
         "CREATE TRIGGER full BEFORE INSERT ON ConfigTable WHEN NEW.Key = 'game_archive_chapters' "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    EXPECT_THROW(ArchiveRepository::SaveGameArchive({"official", {"main"}}), SQLite::Exception);
-    EXPECT_EQ(DatabaseClient::ConfigDao().GetString("game_archive_story"), std::nullopt);
+    TestSupport::LogCapture log;
+    ArchiveRepository::SaveGameArchive({"official", {"main"}});
+    EXPECT_EQ(mConnection->FindByKey<Databases::Tables::ConfigTable>("game_archive_story"), std::nullopt)
+        << "the story's row went with the failed route's";
+    EXPECT_EQ(DatabaseClient::ConfigDao().GetString("game_archive_story"), "official") << "kept for the next save";
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(DatabaseTest, ConfigValues) {

@@ -48,9 +48,19 @@ Platform::Task<void> GroundsView::RemoveItemView(std::shared_ptr<IGround> ground
     }
 }
 
+void GroundsView::GroundsObserver::OnOffsetItem(Int2 start, Int2 end, const std::shared_ptr<IGround>& item) {
+    auto& owner = static_cast<GroundsView&>(*mOwner);
+    if (!owner.mBlockViews.contains(item)) return;  // a floor's own view follows its floor
+    auto found = owner.mItemViews.find(item);         // none while the block's views are removed
+    if (found == owner.mItemViews.end()) return;
+    if (auto floorView = std::dynamic_pointer_cast<FloorView>(found->second)) floorView->Data()->Offseted(start, end);
+}
+
 // Only a block joins its neighbours, so only a block coming or going changes their look.
 void GroundsView::RefreshNeighbours(const std::shared_ptr<IGround>& ground) {
     if (std::dynamic_pointer_cast<IBlock>(ground)) RefreshAround<BlockView>(mBlockViews, ground->Pos());
 }
+
+void GroundsView::RefreshLooks() { RefreshEvery<BlockView>(mBlockViews); }
 
 }  // namespace Scenes::Games::Collections

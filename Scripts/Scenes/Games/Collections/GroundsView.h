@@ -1,6 +1,7 @@
 #pragma once
 // The grounds layer view: a floor view per floor, and for every block and countdown block a view
-// of its own over a normal floor made for its cell (a floor outside the board).
+// of its own over a normal floor made for its cell (a floor outside the board, shifted with its
+// block when the board is resized); after a resize every block picks its sprite again.
 
 #include <memory>
 #include <unordered_map>
@@ -17,7 +18,13 @@ using GroundsArea = Cores::Collections::IArea<Cores::Models::IGround>;
 class GroundsView : public LayerView<AreaView<GroundsArea, Cores::Models::IGround>, GroundsArea, Cores::Models::IGround,
                                      GroundsArea::IUpdater, Placements::IGroundView> {
 public:
-    using GroundsObserver = ContainerObserver;
+    // The container observer, which also shifts the floor under a block with its block: that
+    // floor lies in no layer, so no resize reaches it otherwise.
+    class GroundsObserver : public ContainerObserver {
+    public:
+        using ContainerObserver::ContainerObserver;
+        void OnOffsetItem(Int2 start, Int2 end, const std::shared_ptr<Cores::Models::IGround>& item) override;
+    };
 
     // Any ground but a floor, a block or a countdown block is refused (InvalidDataError).
     Platform::Task<void> InsertItemView(std::shared_ptr<Cores::Models::IGround> ground) override;
@@ -25,6 +32,10 @@ public:
 
 protected:
     void RefreshNeighbours(const std::shared_ptr<Cores::Models::IGround>& ground) override;
+    void RefreshLooks() override;
+    std::unique_ptr<ContainerObserver> MakeContainerObserver() override {
+        return std::make_unique<GroundsObserver>(this);
+    }
 
 private:
     // The floor drawn under a block or countdown block.

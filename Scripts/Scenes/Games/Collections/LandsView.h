@@ -1,6 +1,6 @@
 #pragma once
 // The lands layer view: a land view per land; the lands around a cell that gains or loses one
-// join it or part from it.
+// join it or part from it, and after a resize every land takes its shape again.
 
 #include <memory>
 
@@ -23,6 +23,7 @@ public:
 
 protected:
     void RefreshNeighbours(const std::shared_ptr<Cores::Models::ILand>& land) override;
+    void RefreshLooks() override { RefreshEvery<Placements::LandView>(mItemViews); }
 };
 
 }  // namespace Scenes::Games::Collections

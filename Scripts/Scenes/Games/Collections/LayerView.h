@@ -20,8 +20,8 @@ namespace Scenes::Games::Collections {
 template <typename TBase, typename TArea, typename TPiece, typename TUpdater, typename TItemView>
 class LayerView : public TBase {
 public:
-    // Follows the container's insertions and removals with tasks of their own; offsets, moves
-    // and resizes are left to the piece views.
+    // Follows the container's insertions and removals with tasks of their own, and the end of a
+    // resize; offsets and moves are left to the piece views.
     class ContainerObserver : public Cores::Observers::IObserver<TUpdater>, public virtual TUpdater {
     public:
         explicit ContainerObserver(LayerView* owner) : mOwner(owner) {}
@@ -32,6 +32,7 @@ public:
         void OnRemoveItem(int, int, const std::shared_ptr<TPiece>& item) override {
             Platform::Forget(mOwner->FollowRemove(item));
         }
+        void OnResize(Int2, Int2, Cores::Models::Vector4Int) override { mOwner->RefreshLooks(); }
         void Observe(const std::shared_ptr<TArea>& container) {
             mRegistration = Cores::Observers::Registration::Add<TUpdater>(container, this);
         }
@@ -64,6 +65,9 @@ protected:
     // After a piece's view came or went on a live notice, the views around its cell may pick their
     // look again (the editor paints one cell at a time); a whole board loading or unloading skips it.
     virtual void RefreshNeighbours(const std::shared_ptr<TPiece>&) {}
+    // After a resize, which may have cut off pieces beside those left, every view whose look
+    // depends on its neighbours picks it again.
+    virtual void RefreshLooks() {}
 
     virtual std::unique_ptr<ContainerObserver> MakeContainerObserver() {
         return std::make_unique<ContainerObserver>(this);
@@ -120,6 +124,13 @@ protected:
                 if (found == views.end()) continue;
                 if (auto view = std::dynamic_pointer_cast<TView>(found->second)) view->RefreshLook();
             }
+    }
+
+    // Every view of kind TView filed in views picks its look again.
+    template <typename TView, typename TFiled>
+    static void RefreshEvery(const std::unordered_map<std::shared_ptr<TPiece>, std::shared_ptr<TFiled>>& views) {
+        for (const auto& [piece, filed] : views)
+            if (auto view = std::dynamic_pointer_cast<TView>(filed)) view->RefreshLook();
     }
 
     // The layer view as the shared owner its piece views are made under.

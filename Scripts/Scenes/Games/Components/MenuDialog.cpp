@@ -27,6 +27,8 @@ void MenuDialog::OnReturnClick() {
     if (callback) callback->Quit();
 }
 
-void MenuDialog::ToggleView() { gameObject().SetActive(!gameObject().activeSelf()); }
+void MenuDialog::ToggleView() { gameObject().SetActive(!IsOpen()); }
+
+bool MenuDialog::IsOpen() const { return gameObject().activeSelf(); }
 
 }  // namespace Scenes::Games::Components

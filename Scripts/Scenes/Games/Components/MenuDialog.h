@@ -1,6 +1,7 @@
 #pragma once
 // The dialog with the pop and return buttons. Only ToggleView shows or hides it: it flips the
-// dialog's own object between active and inactive.
+// dialog's own object between active and inactive. While it is open the game takes no command
+// from the keys or the board (the controller refuses them).
 
 #include <memory>
 
@@ -28,6 +29,7 @@ public:
     void OnPopClick();
     void OnReturnClick();
     void ToggleView();
+    bool IsOpen() const;
 
 protected:
     void Start() override;

@@ -1,6 +1,5 @@
 #include "Storages/Repositories/Databases/Daos/ConfigDao.h"
 
-#include "Platform/Sql/Transaction.h"
 #include "Storages/Repositories/Databases/Tables/ConfigTable.h"
 #include "Storages/Repositories/Utils/TextEx.h"
 #include "TovikCores/Tools/Errors.h"
@@ -23,10 +22,10 @@ std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separat
 
 }  // namespace
 
-ConfigDao::ConfigDao(std::shared_ptr<Platform::Sql::Connection> connection) : mConnection(std::move(connection)) {}
+ConfigDao::ConfigDao(std::shared_ptr<Store> store) : mStore(std::move(store)) {}
 
 std::optional<std::optional<std::string>> ConfigDao::GetRow(std::string_view key) {
-    auto row = mConnection->FindByKey<ConfigTable>(key);
+    auto row = mStore->Get<ConfigTable>(key);
     if (!row) return std::nullopt;
     return std::move(row->Value);
 }
@@ -37,7 +36,7 @@ std::optional<std::string> ConfigDao::GetString(std::string_view key) {
 }
 
 void ConfigDao::SetString(std::string_view key, std::string_view value) {
-    mConnection->Upsert(ConfigTable{std::string(key), std::string(value)});
+    mStore->Put(std::vector<ConfigTable>{{std::string(key), std::string(value)}});
 }
 
 int ConfigDao::GetInt(std::string_view key, int defaultValue) {
@@ -62,7 +61,7 @@ int ConfigDao::GetVersion() { return GetInt(ConfigTable::KeyVersion, 0); }
 void ConfigDao::SetVersion(int version) { SetInt(ConfigTable::KeyVersion, version); }
 
 int ConfigDao::TryGetVersion() {
-    mConnection->CreateTable<ConfigTable>();
+    mStore->Connection().CreateTable<ConfigTable>();
     return GetVersion();
 }
 
@@ -80,10 +79,8 @@ void ConfigDao::SetGameArchive(std::string_view story, const std::vector<std::st
         if (i > 0) joined += SeparatorChapterRoute;
         joined += route[i];
     }
-    Platform::Sql::Transaction transaction(*mConnection);
-    SetString(GameArchiveStory, story);
-    SetString(GameArchiveChapters, joined);
-    transaction.Commit();
+    mStore->Put(std::vector<ConfigTable>{{std::string(GameArchiveStory), std::string(story)},
+                                         {std::string(GameArchiveChapters), std::move(joined)}});
 }
 
 std::tuple<std::optional<std::string>, std::optional<std::string>, std::optional<std::string>>
@@ -92,11 +89,9 @@ ConfigDao::GetWorkshopArchive() {
 }
 
 void ConfigDao::SetWorkshopArchive(std::string_view story, std::string_view chapter, std::string_view sketch) {
-    Platform::Sql::Transaction transaction(*mConnection);
-    SetString(WorkshopStory, story);
-    SetString(WorkshopChapter, chapter);
-    SetString(WorkshopSketch, sketch);
-    transaction.Commit();
+    mStore->Put(std::vector<ConfigTable>{{std::string(WorkshopStory), std::string(story)},
+                                         {std::string(WorkshopChapter), std::string(chapter)},
+                                         {std::string(WorkshopSketch), std::string(sketch)}});
 }
 
 }  // namespace Storages::Repositories::Databases::Daos

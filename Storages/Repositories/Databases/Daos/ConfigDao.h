@@ -1,5 +1,6 @@
 #pragma once
-// Key-value access to ConfigTable, and the two archives stored there.
+// Key-value access to ConfigTable, and the two archives stored there. The keys of one archive
+// are written together, in one transaction.
 
 #include <memory>
 #include <optional>
@@ -9,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Sql/Connection.h"
+#include "Storages/Repositories/Databases/Store.h"
 
 namespace Storages::Repositories::Databases::Daos {
 
@@ -22,7 +23,7 @@ public:
     static constexpr std::string_view WorkshopSketch = "workshop_sketch";
     static constexpr char SeparatorChapterRoute = ';';
 
-    explicit ConfigDao(std::shared_ptr<Platform::Sql::Connection> connection);
+    explicit ConfigDao(std::shared_ptr<Store> store);
 
     std::optional<std::string> GetString(std::string_view key);
     void SetString(std::string_view key, std::string_view value);
@@ -47,7 +48,7 @@ public:
 private:
     std::optional<std::optional<std::string>> GetRow(std::string_view key);
 
-    std::shared_ptr<Platform::Sql::Connection> mConnection;
+    std::shared_ptr<Store> mStore;
 };
 
 }  // namespace Storages::Repositories::Databases::Daos

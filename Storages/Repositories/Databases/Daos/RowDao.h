@@ -6,22 +6,22 @@
 #include <string_view>
 #include <utility>
 
-#include "Platform/Sql/Connection.h"
+#include "Storages/Repositories/Databases/Store.h"
 
 namespace Storages::Repositories::Databases::Daos {
 
 template <Platform::Sql::Record Row>
 class RowDao {
 public:
-    explicit RowDao(std::shared_ptr<Platform::Sql::Connection> connection) : mConnection(std::move(connection)) {}
+    explicit RowDao(std::shared_ptr<Store> store) : mStore(std::move(store)) {}
 
-    // The first row with that key, or none.
-    std::optional<Row> Get(std::string_view key) { return mConnection->template FindByKey<Row>(key); }
-    // Inserts the row or replaces the row with the same key.
-    void Update(const Row& row) { mConnection->Upsert(row); }
+    // The first row with that key, or none (see Store::Get while the database is held).
+    std::optional<Row> Get(std::string_view key) { return mStore->template Get<Row>(key); }
+    // Inserts the row or replaces the row with the same key (see Store::Put).
+    void Update(const Row& row) { mStore->Put(std::vector<Row>{row}); }
 
 private:
-    std::shared_ptr<Platform::Sql::Connection> mConnection;
+    std::shared_ptr<Store> mStore;
 };
 
 }  // namespace Storages::Repositories::Databases::Daos

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <tuple>
+
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Backends/Sdl/SdlBackend.h"
 #include "Platform/Engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "Platform/Files/DataFolder.h"
 #include "Platform/Input/InputDevices.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Screenshot.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Text.h"
@@ -57,6 +60,58 @@ TEST(SdlBackendTest, RunsAFewPacedFramesOfASmallScene) {
     Engine::Frame();
     EXPECT_EQ(Input::InputDevices::Main().Read("<keyboard>/w"), (Float2{1, 0}));
     EXPECT_TRUE(backend.quitRequested());
+    Engine::Shutdown();
+}
+
+// The colour the window shows at its centre, as a screenshot reads it.
+std::tuple<int, int, int> Shown(const Backends::Sdl::SdlBackend& backend) {
+    auto shot = backend.window().ReadPixels();
+    if (!shot) return {-1, -1, -1};
+    SDL_Color c = Render::PixelAt(*shot, shot->width() / 2, shot->height() / 2);
+    return {c.r, c.g, c.b};
+}
+
+// A frame that would show what the window shows is neither drawn nor presented (the window keeps
+// it, and a screenshot still reads it); any change, an exposure or a resize draws again.
+TEST(SdlBackendTest, DrawsAFrameOnlyWhenItChangesOrTheWindowLostIt) {
+    Backends::Sdl::SdlBackend backend("Plibs");
+    ASSERT_TRUE(backend.ok());
+    Engine::Start(backend);
+    auto camera = GameObject::Create("Camera")->AddComponent<Render::Camera>();
+    camera->backgroundColor = {0, 1, 0, 1};
+    Engine::Frame();
+    EXPECT_EQ(backend.framesDrawn(), 1);
+    for (int i = 0; i < 3; ++i) Engine::Frame();
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_EQ(backend.framesDrawn(), 1);
+    EXPECT_EQ(Shown(backend), std::tuple(0, 255, 0));
+
+    // paint the window behind the backend's back: an unchanged frame leaves it so
+    SDL_Renderer* renderer = backend.window().renderer();
+    SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    Engine::Frame();
+    EXPECT_EQ(Shown(backend), std::tuple(255, 0, 0));
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Engine::Frame();
+    EXPECT_EQ(backend.framesDrawn(), 2);
+    EXPECT_EQ(Shown(backend), std::tuple(0, 255, 0));
+
+    camera->backgroundColor = {0, 0, 1, 1};
+    Engine::Frame();
+    EXPECT_EQ(backend.framesDrawn(), 3);
+    EXPECT_EQ(Shown(backend), std::tuple(0, 0, 255));
+
+    SDL_SetWindowSize(backend.window().window(), 600, 900);
+    Engine::Frame();
+    EXPECT_EQ(backend.framesDrawn(), 4);
+    EXPECT_EQ(Shown(backend), std::tuple(0, 0, 255));
+    Engine::Frame();
+    EXPECT_EQ(backend.framesDrawn(), 4);
     Engine::Shutdown();
 }
 

@@ -109,6 +109,39 @@ TEST(SdlEventTranslatorTest, FocusLossTextAndQuit) {
     EXPECT_EQ(Describe(out), "5:@0,0#-1;6:é@0,0#-1;");
 }
 
+TEST(SdlEventsTest, TellsWhichEventsLoseTheWindowsPixels) {
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    auto plain = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    for (const SDL_Event& e : {window(SDL_WINDOWEVENT_EXPOSED), window(SDL_WINDOWEVENT_SIZE_CHANGED),
+                               plain(SDL_RENDER_TARGETS_RESET), plain(SDL_RENDER_DEVICE_RESET)}) {
+        EXPECT_TRUE(LosesPixels(e)) << e.type << "/" << int(e.window.event);
+    }
+    for (const SDL_Event& e : {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MOVED),
+                               Key(SDL_KEYDOWN, SDL_SCANCODE_W), Mouse(SDL_MOUSEMOTION, 1, 1)}) {
+        EXPECT_FALSE(LosesPixels(e)) << e.type << "/" << int(e.window.event);
+    }
+}
+
+TEST(SdlWindowTest, TellsOpenGlThatRasterisesOnTheCpu) {
+    for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                            "zink (llvmpipe (LLVM 15.0.6, 256 bits))", "swrast"}) {
+        EXPECT_TRUE(IsSoftwareRasteriser(cpu)) << cpu;
+    }
+    for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
+                            "NVIDIA GeForce RTX 3060/PCIe/SSE2", "virgl", "Apple M1", ""}) {
+        EXPECT_FALSE(IsSoftwareRasteriser(gpu)) << gpu;
+    }
+}
+
 TEST(SdlWindowTest, OpensPortraitOffscreenAndDraws) {
     SdlWindow window("Plibs");
     ASSERT_TRUE(window.ok());

@@ -14,17 +14,21 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Sql/Connection.h"
 #include "Scripts/App.h"
 #include "Storages/Models/Chapter.h"
 #include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Models/Story.h"
 #include "Storages/Repositories/PuzzleRepository.h"
 #include "Storages/Repositories/SolutionRepository.h"
+#include "Storages/Repositories/Databases/Tables/SolutionTable.h"
 #include "Storages/Repositories/StoryRepository.h"
 #include "TovikCores/Tools/SceneStacker.h"
 #include "TovikTransitions/SceneChanger.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/SceneWalk.h"
 #include "Platform/Render/Screenshot.h"
+#include "Platform/Ui/Button.h"
 #include "Platform/Ui/RectTransform.h"
 #include "tests/Scripts/GameScenesFixture.h"
 #include "tests/Support/Artefacts.h"
@@ -104,6 +108,20 @@ protected:
         }
         return frames;
     }
+
+    // A mouse click on the centre of the live button of that name, in the frame that follows.
+    void ClickButton(const std::string& name) {
+        std::shared_ptr<Platform::Ui::RectTransform> rect;
+        Platform::Render::WalkActiveComponents([&](Platform::Component& component) {
+            if (dynamic_cast<Platform::Ui::Button*>(&component) && component.gameObject().name() == name)
+                rect = component.gameObject().GetComponent<Platform::Ui::RectTransform>();
+        });
+        ASSERT_NE(rect, nullptr) << name;
+        Float2 at = (rect->screenRect().min + rect->screenRect().max) / 2;
+        backend.Inject({InputEvent::EType::PointerDown, {}, false, at, -1});
+        backend.Inject({InputEvent::EType::PointerUp, {}, false, at, -1});
+    }
+    static bool MenuOpen() { return Ctlr()->menuDialog->IsOpen(); }
 
     static std::vector<std::string> Route() { return App::Instance()->GameArchive().chapterRoute; }
     bool Logged(const std::string& text) const {
@@ -204,6 +222,129 @@ TEST_F(GameCtlrTest, CompletingANestedBoardMarksItAndStopsAtAnUnsolvedParent) {
     Settle();
     EXPECT_TRUE(SolutionRepository::GetSolution("t", "a").Completed);
     EXPECT_TRUE(SolutionRepository::GetSolution("t", "hub").Completed) << "now every teleport leads to a solved chapter";
+}
+
+// On the nested board "b", where d completes the board and Escape pops it: while the menu dialog
+// is open, neither keys, nor a held key's repeats, nor a drag over the dim give a command; once
+// it is closed, the keys act again.
+TEST_F(GameCtlrTest, WhileTheMenuDialogIsOpenKeysAndDragsGiveNoCommand) {
+    OpenGame({"hub", "b"});
+    ClickButton("MenuBtn");
+    Frames(1);
+    ASSERT_TRUE(MenuOpen());
+    for (const char* key : {"d", "escape", "b", "backspace", "z", "x", "r"}) {
+        Key(key);
+        Frames(2);
+    }
+    backend.Inject({InputEvent::EType::KeyDown, "rightarrow", false, {}, -1});
+    Frames(60);  // a second of repeats
+    backend.Inject({InputEvent::EType::KeyUp, "rightarrow", false, {}, -1});
+    Frames(1);
+    EXPECT_TRUE(Logged("[GameInput.FixedUpdate] Repeat swipe")) << "the held key repeats, to no effect";
+    EXPECT_TRUE(MenuOpen()) << "no key closes it";
+    // across the screen below the dialog's panel
+    backend.Inject({InputEvent::EType::PointerDown, {}, false, {100, 500}, -1});
+    for (float x : {200.f, 500.f, 900.f}) {
+        backend.Inject({InputEvent::EType::PointerMove, {}, false, {x, 500}, -1});
+        Frames(1);
+    }
+    EXPECT_TRUE(MenuOpen()) << "until the press ends";
+    backend.Inject({InputEvent::EType::PointerUp, {}, false, {900, 500}, -1});
+    Settle();
+    EXPECT_FALSE(MenuOpen()) << "the press ended on the dim, which closes it";
+    EXPECT_FALSE(Logged("Swipe direction:"));
+    EXPECT_EQ(Shown(), "b");
+    EXPECT_NE(Ctlr()->plateView->Data()->GetPlib(0, 0), nullptr) << "the Plib has not moved";
+    EXPECT_EQ(Route(), (std::vector<std::string>{"hub", "b"}));
+
+    Key("escape");
+    Settle();
+    EXPECT_EQ(Shown(), "hub") << "closed, the keys act again";
+}
+
+// The dialog belongs to the board it was opened over: a command that was waiting when it opened
+// does not run, its own buttons close it first, and a board left meanwhile takes it along.
+TEST_F(GameCtlrTest, TheMenuDialogIsNeverLeftOpenOverAnotherBoard) {
+    OpenGame({"hub", "b"});
+    Key("d");
+    ClickButton("MenuBtn");  // in the frame the swipe is taken, before it runs
+    Frames(5);
+    ASSERT_TRUE(MenuOpen());
+    EXPECT_FALSE(Logged("Swipe direction:")) << "the waiting swipe was dropped";
+    ClickButton("PopBtn");
+    Settle();
+    EXPECT_FALSE(MenuOpen());
+    EXPECT_EQ(Shown(), "hub") << "Leave board closes the dialog, then leaves";
+
+    for (int step = 0; step < 2; ++step) {  // onto the teleport to "b"
+        Key("d");
+        Settle();
+    }
+    ASSERT_EQ(Shown(), "b");
+    Key("d");  // completes "b", which is left after its slide and a hold
+    Frames(3);
+    ClickButton("MenuBtn");
+    Frames(1);
+    ASSERT_TRUE(MenuOpen());
+    ASSERT_TRUE(FramesUntil([] { return Shown() == "hub" && Ctlr()->Idle(); }, 400));
+    EXPECT_FALSE(MenuOpen()) << "the board it was opened over has gone";
+
+    ClickButton("MenuBtn");
+    Frames(1);
+    ClickButton("PopBtn");
+    Settle();
+    EXPECT_FALSE(MenuOpen()) << "on the root board it only closes";
+    EXPECT_EQ(Platform::SceneManager::ActiveSceneName(), "Game");
+    ClickButton("MenuBtn");
+    Frames(1);
+    ClickButton("ReturnBtn");
+    ASSERT_TRUE(FramesUntil([] { return Platform::SceneManager::ActiveSceneName() == "Main"; }, 200));
+}
+
+// Another copy of the game takes the database while a hub is played. No command waits for it:
+// what the player does is kept, shown (a solved chapter's teleport, the hub solved once its last
+// teleport is) and written with one warning as soon as the other copy lets the file go.
+TEST_F(GameCtlrTest, WhileAnotherCopyHoldsTheDatabaseNothingWaitsAndEverythingLandsOnceFree) {
+    OpenGame({"hub"});
+    Platform::Sql::Connection other(DatabaseFile().string());
+    other.Execute("BEGIN EXCLUSIVE");
+    auto& connection = *App::Instance()->dbManager->Connection();
+    Key("d");
+    Settle();
+    Key("d");  // enters "b"
+    Settle();
+    std::int64_t pauses = connection.BusyPauses();  // the first access waited its millisecond
+    Key("d");  // completes "b"
+    Settle();
+    ASSERT_EQ(Shown(), "hub");
+    int solvedTeleports = 0;
+    for (const auto& prop : *Ctlr()->plateView->Data()->Props()) {
+        if (auto teleport = std::dynamic_pointer_cast<Cores::Models::ITeleport>(prop))
+            solvedTeleports += teleport->Completed() && teleport->Chapter() == "b";
+    }
+    EXPECT_EQ(solvedTeleports, 1) << "the hub shows b solved";
+    for (int step = 0; step < 3; ++step) {
+        Key("a");
+        Settle();
+    }
+    Key("d");  // completes "a"
+    Settle();
+    EXPECT_TRUE(SolutionRepository::GetSolution("t", "hub").Completed);
+    EXPECT_EQ(connection.BusyPauses(), pauses) << "no later access waited";
+    EXPECT_EQ(Count("[Store.NoteInUse] Database " + DatabaseFile().string() +
+                    " is in use by another copy of the game; progress is kept and saved as soon as it is free."),
+              1);
+
+    other.Execute("ROLLBACK");
+    Frames(1);
+    EXPECT_TRUE(Logged("is free again"));
+    auto solved = other.Query<Storages::Repositories::Databases::Tables::SolutionTable>(
+        "SELECT * FROM SolutionTable ORDER BY StoryChapter");
+    ASSERT_EQ(solved.size(), 3u);
+    EXPECT_EQ(solved[0].StoryChapter, "t|a");
+    EXPECT_EQ(solved[1].StoryChapter, "t|b");
+    EXPECT_EQ(solved[2].StoryChapter, "t|hub");
+    EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute, (std::vector<std::string>{"hub"}));
 }
 
 TEST_F(GameCtlrTest, CompletingTheRootBoardHoldsItThenStepsBack) {

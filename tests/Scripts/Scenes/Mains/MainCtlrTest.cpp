@@ -113,3 +113,14 @@ TEST_F(MainCtlrTest, AMenuOpenedFirstIsNotCoveredAndTakesClicks) {
     ClickStart();
     EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1);
 }
+
+// At this pace the uncover's 50th frame ends 50 us short of its half second, where the eased cover
+// already reads fully off: the first frame that shows the menu uncovered must take the click.
+TEST_F(MainCtlrTest, TheMenuTakesAClickInTheFirstFrameItShowsUncovered) {
+    constexpr double Pace = (0.5 - 0.00005) / 50;
+    StartScene("Splash", Pace);
+    ASSERT_TRUE(FramesUntil([&] { return Uncovered() && Ctlr(); }, 200, Pace));
+    log.Clear();
+    ClickStart();
+    EXPECT_EQ(Count("[MainCtlr.OnStartClick] OnStartClick"), 1);
+}

@@ -17,6 +17,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/TextFile.h"
+#include "Platform/Ui/InputField.h"
 #include "Scripts/App.h"
 #include "Scripts/Scenes/Games/Placements/GroundViews.h"
 #include "Scripts/Scenes/Games/Placements/PlibView.h"
@@ -67,8 +68,8 @@ TEST_F(WorkshopMenuTest, TheEntryShowsTheStoredLevelAndItsNamesAndTakesReturnOnc
     ASSERT_TRUE(FramesUntil([&] { return !Live<Scenes::Mains::MainCtlr>().empty() && Uncovered(); }, 300));
     Live<Scenes::Mains::MainCtlr>().front()->OnWorkshopClick();  // the hidden button's command
     ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Data(); }));
-    EXPECT_EQ(Ctlr()->storyIf->text(), "my_story");
-    EXPECT_EQ(Ctlr()->chapterIf->text(), "my_chapter");
+    EXPECT_EQ(Ctlr()->storyIf->text, "my_story");
+    EXPECT_EQ(Ctlr()->chapterIf->text, "my_chapter");
     EXPECT_EQ(Sketch(), Blank5x5());
     (void)Logged();
     backend.Inject({EType::KeyDown, "escape", false, {}, -1});
@@ -84,6 +85,31 @@ TEST_F(WorkshopMenuTest, TheEntryShowsTheStoredLevelAndItsNamesAndTakesReturnOnc
     ASSERT_TRUE(FramesUntil([&] { return !Live<Scenes::Mains::MainCtlr>().empty() && Uncovered(); }, 300));
     EXPECT_EQ(Ctlr(), nullptr);
     EXPECT_EQ(Errors(), std::vector<LoggedLine>{});
+}
+
+// The names at the top are the stored level's, the ones Save (and Play and Load) use; they are
+// plain text, which no click or typing changes.
+TEST_F(WorkshopMenuTest, TheNamesShownAreTheStoredLevelsWhichSaveUsesAndTakeNoTyping) {
+    Open();
+    App::Instance()->SetWorkshopArchive({"tales", "dawn", Blank5x5()});
+    Rerun();
+    Open();
+    EXPECT_TRUE(Live<Platform::Ui::InputField>().empty()) << "nothing on the screen takes typing";
+    for (const auto& name : {Ctlr()->storyIf.Get(), Ctlr()->chapterIf.Get()}) {
+        Click(*name);
+        backend.Inject({EType::Text, "x", false, {}, -1});
+        backend.Inject({EType::KeyDown, "backspace", false, {}, -1});
+        backend.Inject({EType::KeyUp, "backspace", false, {}, -1});
+        Frames(1);
+    }
+    EXPECT_EQ(Ctlr()->storyIf->text, "tales");
+    EXPECT_EQ(Ctlr()->chapterIf->text, "dawn");
+    Press(Menu()->saveBtn);
+    EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "Stories" / "tales" / "dawn.txt"));
+    Press(Menu()->loadBtn);
+    AwaitReload();
+    EXPECT_EQ(Ctlr()->storyIf->text, "tales") << "Load keeps the names";
+    EXPECT_EQ(Ctlr()->chapterIf->text, "dawn");
 }
 
 TEST_F(WorkshopMenuTest, CopyThenPasteGivesANewMoldWithTheSamePieces) {

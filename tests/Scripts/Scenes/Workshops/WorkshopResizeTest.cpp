@@ -33,13 +33,6 @@ protected:
         Int2 size = Mold()->Size();
         return {float(tile.x) + float(1 - size.x) / 2, float(tile.y) + float(1 - size.y) / 2};
     }
-    std::vector<std::string> ErrorLines() const {
-        std::vector<std::string> errors;
-        for (const auto& line : log.Lines())
-            if (line.type == Platform::LogType::Error || line.type == Platform::LogType::Exception)
-                errors.push_back(line.message);
-        return errors;
-    }
 };
 
 TEST_F(WorkshopResizeTest, EachHandleGrowsOrShrinksItsSideByWholeCellsAndThePiecesKeepTheirCells) {

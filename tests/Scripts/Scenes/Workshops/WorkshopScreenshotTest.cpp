@@ -1,20 +1,29 @@
 // The editor with a painted level at three window shapes, the pictures kept in the build tree:
-// the board and its handles inside the room the controls leave, whatever the shape.
+// the board and its handles inside the room the controls leave, whatever the shape; and a
+// resized board that looks exactly as the same level loaded afresh.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Cores/Models/Grounds.h"
+#include "Cores/Models/Knives.h"
+#include "Cores/Models/Props.h"
 #include "Platform/Render/Screenshot.h"
 #include "Scripts/Scenes/Workshops/Components/BoardAreaFitter.h"
 #include "Scripts/Scenes/Workshops/Inspectors/LandInspector.h"
 #include "Scripts/Scenes/Workshops/Inspectors/PlibInspector.h"
+#include "Scripts/Scenes/Workshops/Models/Mold.h"
 #include "tests/Scripts/Scenes/Workshops/WorkshopSceneFixture.h"
 #include "tests/Support/Artefacts.h"
+#include "tests/Support/PixelDiff.h"
 #include "tests/Support/ScreenRects.h"
 
 namespace {
 
+using Platform::Render::Texture;
 using Platform::Ui::ScreenRect;
 using Scenes::Workshops::Inspectors::LandInspector;
 using Scenes::Workshops::Inspectors::PlibInspector;
@@ -22,11 +31,15 @@ using TestSupport::Inside;
 
 class WorkshopScreenshotTest : public TestSupport::WorkshopSceneFixture {
 protected:
-    void Shoot(const std::string& name) {
+    // The next frame, also kept as a picture.
+    std::shared_ptr<Texture> Shoot(const std::string& name) {
         Frames(1);
         auto shot = backend.Screenshot();
-        ASSERT_NE(shot, nullptr);
-        EXPECT_TRUE(Platform::Render::SavePng(*shot, TestSupport::ArtefactPath(name + ".png")));
+        EXPECT_NE(shot, nullptr);
+        if (shot) {
+            EXPECT_TRUE(Platform::Render::SavePng(*shot, TestSupport::ArtefactPath(name + ".png")));
+        }
+        return shot;
     }
     // A 6 by 6 level: walls, a knife, two lands, two groups of Plibs and a teleport.
     void PaintLevel() {
@@ -74,6 +87,61 @@ TEST_F(WorkshopScreenshotTest, APaintedLevelSitsInsideTheBoardsRoomOnEveryWindow
         Shoot("workshop-" + size);
         Pointer(EType::PointerUp, TilePixel({3, 0}));
         Frames(12);
+    }
+}
+
+// Walls painted by strokes (a row of three and a single block), a pasted countdown block, a
+// knife and a teleport, lands and Plibs, resized by every handle in turn, growing and cutting:
+// after each resize the board looks exactly as the same level pasted afresh, so no piece view
+// is left where the board was before.
+TEST_F(WorkshopScreenshotTest, AfterEveryResizeTheBoardLooksAsTheSameLevelLoadedAfresh) {
+    Open();
+    auto start = Scenes::Workshops::Models::Mold::Blank(5, 5);
+    start->InsertGround(4, 4, Cores::Models::CountdownBlock::Create(3));
+    start->InsertGap(6, 3, Cores::Models::Blade::Normal());
+    start->InsertProp(0, 4, Cores::Models::Teleport::Create("next"));
+    backend.SetClipboardText(Storages::Repositories::Sketches::SketchEx::ToSketch(*start));
+    Click(*Menu()->pasteBtn.Get());
+    AwaitReload();
+    auto& tools = *Tools();
+    Choose(tools.blockTgl);
+    TileStroke({{1, 3}, {2, 3}, {3, 3}});
+    TileStroke({{2, 1}});
+    Choose(tools.landTgl);
+    TileStroke({{0, 0}, {1, 0}});
+    Choose(tools.plibTgl);
+    TileStroke({{3, 0}, {4, 0}});
+    Click(*Live<PlibInspector>().front()->sleepT.Get());
+    TileStroke({{4, 2}});
+
+    auto handles = View()->resizeHandles.Get();
+    struct Resize {
+        const char* name;
+        Platform::Handle<Scenes::Workshops::Components::ResizeHandle> handle;
+        Float2 offset;  // board-local units
+    };
+    const Resize resizes[] = {
+        {"right-grow", handles->rightHandle, {1, 0}},  {"down-grow", handles->downHandle, {0, -1}},
+        {"left-grow", handles->leftHandle, {-1, 0}},   {"up-grow", handles->upHandle, {0, 1}},
+        {"right-cut", handles->rightHandle, {-2, 0}},  {"left-cut", handles->leftHandle, {2, 0}},
+        {"down-cut", handles->downHandle, {0, 1}},     {"up-cut", handles->upHandle, {0, -2}},
+    };
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> resized;  // sketch and screen
+    for (const Resize& resize : resizes) {
+        std::string sketch = Sketch();
+        DragHandle(resize.handle, resize.offset);
+        ASSERT_NE(Sketch(), sketch) << resize.name << ": the drag resized nothing";
+        Frames(30);  // the refit and the highlights' fading
+        resized.emplace_back(Sketch(), Shoot(std::string("workshop-resized-") + resize.name));
+    }
+    for (std::size_t i = 0; i < resized.size(); ++i) {
+        backend.SetClipboardText(resized[i].first);
+        Click(*Menu()->pasteBtn.Get());
+        AwaitReload();
+        Frames(30);
+        auto fresh = Shoot(std::string("workshop-resized-") + resizes[i].name + "-afresh");
+        ASSERT_TRUE(resized[i].second && fresh);
+        EXPECT_EQ(TestSupport::DifferingPixels(*resized[i].second, *fresh), 0) << resizes[i].name;
     }
 }
 

@@ -43,8 +43,8 @@ protected:
         Platform::SceneManager::Register("WorkshopUi", [this] {
             Assets::Scenes::AddCamera();
             ui = Assets::Scenes::AddWorkshopUi();
-            ui.storyIf->SetText("my_story");
-            ui.chapterIf->SetText("my_chapter");
+            ui.storyIf->text = "my_story";
+            ui.chapterIf->text = "my_chapter";
         });
         StartScene("WorkshopUi");
         Frames(2);
