@@ -20,6 +20,8 @@ for story in "$root"/Assets/Stories/*/; do
   for chapter in "$story"*.txt; do cp "$chapter" "$work/story-$(basename "$story")-$(basename "$chapter")"; done
 done
 cd "$dir"
+# Inputs up to 128 KiB: long enough for refer lines of 100,000 keys, where a reader quadratic in a
+# line's length runs past the timeout, and short enough for about a thousand runs a second.
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-  ./fuzz/fuzz_sketch -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  ./fuzz/fuzz_sketch -max_total_time="$seconds" -max_len=131072 -timeout=10 -rss_limit_mb=2048 \
   -dict="$root/fuzz/sketch.dict" "$work"

@@ -316,6 +316,7 @@ private:
             mByCell.assign(slots, kNone);
             mByFragment.assign(slots, kNone);
             mNodes.reserve(count);
+            mCells.reserve(count);
             mNextOnCell.assign(count, kNone);
             mLastOnCell.assign(count, kNone);
             for (auto* list : {&nodes, &joining})
@@ -330,14 +331,16 @@ private:
         }
         // The nodes on a cell among the first count, in set order.
         template <typename F> void ForEachAt(Int2 pos, std::size_t count, F&& visit) const {
-            std::uint32_t i = mByCell[Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; })];
+            std::uint32_t i = mByCell[Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mCells[n] == pos; })];
             for (; i != kNone && i < count; i = mNextOnCell[i]) visit(*mNodes[i]);
         }
 
     private:
         static constexpr std::uint32_t kNone = std::uint32_t(-1);
         static std::uint64_t Key(Int2 p) { return std::uint64_t(std::uint32_t(p.x)) << 32 | std::uint32_t(p.y); }
-        static std::uint64_t Hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 17; }
+        // The upper half of the product: a cell's x, the key's upper half, reaches only the product's
+        // upper bits, so a hash of lower bits puts every cell of a row in one run of slots.
+        static std::uint64_t Hash(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> 32; }
         // The slot of the entry that same accepts, or the empty slot where it would go.
         template <typename Same> std::size_t Find(const std::vector<std::uint32_t>& table, std::uint64_t hash, Same&& same) const {
             std::size_t slot = hash & mMask;
@@ -348,7 +351,8 @@ private:
             auto i = std::uint32_t(mNodes.size());
             mNodes.push_back(node);
             Int2 pos = node->Pos();
-            std::size_t cell = Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mNodes[n]->Pos() == pos; });
+            mCells.push_back(pos);
+            std::size_t cell = Find(mByCell, Hash(Key(pos)), [&](std::uint32_t n) { return mCells[n] == pos; });
             if (mByCell[cell] == kNone) {
                 mByCell[cell] = i;
             } else {
@@ -362,6 +366,7 @@ private:
 
         std::size_t mMask;
         std::vector<OLNode*> mNodes;
+        std::vector<Int2> mCells;                // each node's cell, kept so a probe asks no piece
         std::vector<std::uint32_t> mByCell;      // the first node on each cell
         std::vector<std::uint32_t> mByFragment;  // the first node of each fragment
         std::vector<std::uint32_t> mNextOnCell;  // the next node on the same cell

@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <limits>
 #include <system_error>
+
+#include "Platform/Files/RegularFile.h"
 
 namespace Platform::Files {
 
@@ -72,14 +73,9 @@ bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.su
 }  // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw std::system_error(errno, std::generic_category(), "open " + path.string());
-    std::string bytes;
-    char buffer[8192];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-    if (std::ferror(file.get())) throw std::system_error(EIO, std::generic_category(), "read " + path.string());
-    return bytes;
+    auto file = RegularFile::Open(path);
+    if (!file) throw std::system_error(ENOENT, std::generic_category(), "open " + path.string());
+    return file->Read(std::numeric_limits<std::size_t>::max());
 }
 
 std::string ReadTextFile(const std::filesystem::path& path) { return DecodeText(ReadFileBytes(path)); }

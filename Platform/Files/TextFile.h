@@ -11,7 +11,7 @@ namespace Platform::Files {
 // Malformed UTF-16/32 units become U+FFFD.
 std::string DecodeText(std::string_view bytes);
 
-// The file's bytes; throws std::system_error when it cannot be read.
+// The bytes of a regular file (RegularFile); throws std::system_error when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);
 // The file's decoded text.
 std::string ReadTextFile(const std::filesystem::path& path);

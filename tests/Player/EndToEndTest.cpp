@@ -25,6 +25,8 @@
 #include "Scripts/App.h"
 #include "Scripts/Scenes/Mains/MainCtlr.h"
 #include "Scripts/Scenes/Workshops/Models/Mold.h"
+#include "Scripts/Scenes/Workshops/WorkshopCtlr.h"
+#include "Storages/Repositories/ArchiveRepository.h"
 #include "Storages/Repositories/Databases/Tables/ConfigTable.h"
 #include "Storages/Repositories/Databases/Tables/PuzzleTable.h"
 #include "Storages/Repositories/Databases/Tables/SolutionTable.h"
@@ -107,6 +109,38 @@ TEST(PlayerEndToEnd, AChapterPlayedByKeysStaysSolvedAndTheRouteResumes) {
         session.Until("the game resumes in the world", [] { return ShownChapter() == "basics"; }, 1);
         session.Until("the chapter is still solved", [] {
             return Storages::Repositories::SolutionRepository::GetSolution("official", "first_steps").Completed;
+        }, 1);
+        session.Close();
+    });
+    EXPECT_EQ(second, 0);
+}
+
+// A stored route of 100,001 chapters that no play could make, main and basics by turns: the game
+// resumes as deep as teleports lead (main, then basics), at once, and stores the route so cut.
+TEST(PlayerEndToEnd, ACraftedRouteIsEnteredOnlyAsFarAsTeleportsLead) {
+    auto data = FreshDataHome();
+    int first = EndToEnd::RunPlayer(data, [](Session& session) {
+        OpenMainMenu(session);
+        session.Do("store the crafted route", [] {
+            std::vector<std::string> route;
+            for (int i = 0; i < 100001; ++i) route.push_back(i % 2 ? "basics" : "main");
+            App::Instance()->SetGameArchive({"official", route});
+        });
+        session.Close();
+    });
+    EXPECT_EQ(first, 0);
+
+    int second = EndToEnd::RunPlayer(data, [](Session& session) {
+        OpenMainMenu(session);
+        ClickStart(session);
+        session.Until("the game resumes in the first world", [] { return ShownChapter() == "basics"; }, 1);
+        session.Until("the cut is logged", [&session] {
+            return session.Logged("[GameCtlr.EnterRoute] The route story: official, chapterRoute: main, basics, main and "
+                                  "99998 more ends before chapter main: no teleport of chapter basics leads into it.");
+        }, 1);
+        session.Until("the cut route is stored", [] {
+            auto stored = Storages::Repositories::ArchiveRepository::LoadGameArchive();
+            return stored && stored->chapterRoute == std::vector<std::string>{"main", "basics"};
         }, 1);
         session.Close();
     });

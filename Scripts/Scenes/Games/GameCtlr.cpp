@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Cores/Models/Props.h"
 #include "Cores/Tools/PlateEx.h"
 #include "Platform/Tasks/Awaitables.h"
 #include "Scripts/App.h"
@@ -71,9 +72,32 @@ Platform::Task<void> GameCtlr::Enter() {
     menuDialog->callback = mMenuCallback;
 }
 
-// A route naming a chapter that cannot be built (gone, an unsafe name, a malformed sketch) is cut
-// before it and stored so; when not even its first chapter can be built, the default archive is
-// played and stored instead. No chapter or file is touched.
+namespace {
+
+// Whether a teleport on the board leads into the chapter.
+bool LeadsTo(const Cores::Models::IPlate& plate, const std::string& chapter) {
+    for (const auto& prop : *plate.Props()) {
+        auto teleport = std::dynamic_pointer_cast<Cores::Models::ITeleport>(prop);
+        if (teleport && teleport->Chapter() == chapter) return true;
+    }
+    return false;
+}
+
+// The archive's text form with its route shown up to the given number of chapters.
+std::string RouteText(const GameArchive& archive, std::size_t shown) {
+    const auto& route = archive.chapterRoute;
+    if (route.size() <= shown) return archive.ToString();
+    GameArchive head{archive.story, {route.begin(), route.begin() + static_cast<std::ptrdiff_t>(shown)}};
+    return fmt::format("{} and {} more", head.ToString(), route.size() - shown);
+}
+
+}  // namespace
+
+// A route is entered as far as play could have brought the player: each chapter after the first
+// one a teleport of the chapter before leads into, at most MaxRouteDepth of them. It is cut
+// before the first chapter that is not, or that cannot be built (gone, an unsafe name, a
+// malformed sketch), and stored so; when not even its first chapter can be built, the default
+// archive is played and stored instead. No chapter or file is touched.
 void GameCtlr::EnterRoute() {
     auto app = App::Instance();
     if (!mStory) {
@@ -85,21 +109,30 @@ void GameCtlr::EnterRoute() {
     GameArchive archive = app->GameArchive();
     for (bool fallback : {false, true}) {
         std::vector<std::string> entered;
+        std::shared_ptr<Cores::Models::IPlate> outer;
         for (const std::string& chapter : archive.chapterRoute) {
             std::shared_ptr<Cores::Models::IPlate> plate;
             std::string reason = "the story has no such chapter";
-            try {
-                plate = Chapter2Plate(chapter, !entered.empty());
-            } catch (const std::exception& failure) {
-                reason = failure.what();
+            if (entered.size() == MaxRouteDepth) {
+                reason = fmt::format("a route holds at most {} chapters", MaxRouteDepth);
+            } else if (outer && !LeadsTo(*outer, chapter)) {
+                reason = "no teleport of chapter " + entered.back() + " leads into it";
+            } else {
+                try {
+                    plate = Chapter2Plate(chapter, !entered.empty());
+                } catch (const std::exception& failure) {
+                    reason = failure.what();
+                }
             }
             if (!plate) {
-                Log::W(fmt::format("The route {} ends before chapter {}: {}.", archive.ToString(), chapter, reason));
+                Log::W(fmt::format("The route {} ends before chapter {}: {}.", RouteText(archive, entered.size() + 1),
+                                   chapter, reason));
                 break;
             }
             plate->Record();
             Data->EnterPlate(plate);
             entered.push_back(chapter);
+            outer = plate;
         }
         if (entered.size() == archive.chapterRoute.size()) return;
         if (!entered.empty()) {

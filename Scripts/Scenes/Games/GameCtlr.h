@@ -34,6 +34,9 @@ namespace Scenes::Games {
 
 class GameCtlr : public Commons::SceneCtlr {
 public:
+    // The most chapters a stored route is entered to: far deeper than any story nests.
+    static constexpr std::size_t MaxRouteDepth = 64;
+
     // Set in the scene data.
     Platform::Handle<Components::GameInput> input;
     Platform::Handle<Components::GameUiCtlr> uiCtlr;
@@ -88,7 +91,8 @@ private:
     void HandlePosture(std::shared_ptr<StateMachines::IPosture> posture) { mPostureHandler.Handle(std::move(posture)); }
     // Keeps the controller alive while its posture runs.
     Platform::Task<void> RunPosture(std::shared_ptr<StateMachines::IPosture> posture);
-    // Enters the stored route's chapters up to the first that cannot be built.
+    // Enters the stored route's chapters up to the first that play could not have reached or that
+    // cannot be built.
     void EnterRoute();
     bool OpenedFromMain() const { return mParentScene == "Main"; }
 

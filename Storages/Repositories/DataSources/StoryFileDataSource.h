@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,18 +18,24 @@ public:
     static constexpr std::string_view ChapterExtension = ".txt";
     static constexpr std::string_view ChapterPattern = "*.txt";
 
-    // None when the folder, the file or a safe name is missing; read errors are thrown, and
-    // so is InvalidDataError for a file above SketchLimits::MaxTextBytes, before it is read.
+    // None when the folder, the file or a safe name is missing. Read errors are thrown
+    // (std::system_error), also for a file that is not a regular file, and so is InvalidDataError
+    // for a file above SketchLimits::MaxTextBytes: refused before it is read when its size says
+    // so, and read no further than one byte past the limit whatever its size says.
     static std::shared_ptr<const Storages::Models::IChapter> LoadChapter(const std::string& story,
                                                                          const std::string& chapter);
-    // Logs and writes nothing for a missing or empty story, chapter or sketch, or an
-    // unsafe name; write errors are thrown (std::system_error) with the old file intact.
+    // Logs and writes nothing for a missing story or chapter, an empty sketch or a name that is
+    // not a safe single path component (an empty one is not): the information line, then a
+    // warning that names the reason. Write errors are thrown (std::system_error) with the old
+    // file intact.
     static void SaveChapter(const Models::IStory* story, const Storages::Models::IChapter* chapter);
 
 private:
-    // None unless the story, the chapter and the chapter's file name are safe single path
-    // components (an empty name is not).
-    static std::optional<std::filesystem::path> ChapterPath(const std::string& story, const std::string& chapter);
+    // Why the story and chapter names name no chapter file, as "the chapter name holds a path
+    // separator"; empty when they name one.
+    static std::string NameFault(const std::string& story, const std::string& chapter);
+    // The chapter file of safe names.
+    static std::filesystem::path ChapterPath(const std::string& story, const std::string& chapter);
 };
 
 }  // namespace Storages::Repositories::DataSources

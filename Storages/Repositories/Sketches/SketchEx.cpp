@@ -1,6 +1,8 @@
 #include "Storages/Repositories/Sketches/SketchEx.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,18 +32,30 @@ constexpr int FruitCount = 7;
 // The fruit of a letter counted from first, or -1.
 int FruitOf(char c, char first) { return c >= first && c < first + FruitCount ? c - first : -1; }
 
-bool IsPlibKey(char c) { return FruitOf(c, SketchEx::KeyPlibFirst) >= 0 || c == SketchEx::KeyPlibDetail; }
-bool IsLandKey(char c) { return FruitOf(c, SketchEx::KeyLandFirst) >= 0; }
+// The layers of a tile whose piece a later key of a refer line replaces. Props are not among
+// them: a 'T' without a "T " line places nothing, so an earlier 'T' may not replace a later one.
+enum Layer : std::size_t { PlibLayer, LandLayer, GroundLayer, LayerCount, NoLayer = LayerCount };
+
+// The layer of each key, by its byte.
+constexpr std::array<Layer, 256> LayerTable = [] {
+    std::array<Layer, 256> table{};
+    table.fill(NoLayer);
+    auto at = [&](char c) -> Layer& { return table[static_cast<unsigned char>(c)]; };
+    for (int fruit = 0; fruit < FruitCount; ++fruit) {
+        at(static_cast<char>(SketchEx::KeyPlibFirst + fruit)) = PlibLayer;
+        at(static_cast<char>(SketchEx::KeyLandFirst + fruit)) = LandLayer;
+    }
+    at(SketchEx::KeyPlibDetail) = PlibLayer;
+    for (char c : {SketchEx::KeyBlock, SketchEx::KeyFloorSlip, SketchEx::KeyFloorHSlip, SketchEx::KeyFloorNormal,
+                   SketchEx::KeyFloorVSlip, SketchEx::KeyCountdownBlock})
+        at(c) = GroundLayer;
+    return table;
+}();
+
+Layer LayerOf(char c) { return LayerTable[static_cast<unsigned char>(c)]; }
 
 // A map character as a key: its one byte, or '\0' (no key) for a character of several bytes.
 char AsKey(std::string_view character) { return character.size() == 1 ? character[0] : '\0'; }
-
-bool HasEarlier(const std::string& content, std::size_t i, bool (*same)(char)) {
-    for (std::size_t j = 0; j < i; ++j) {
-        if (same(content[j])) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -49,69 +63,82 @@ std::shared_ptr<IPlate> SketchEx::ToPlate(std::string_view text) {
     return ToWare<IPlate>(text, [](int width, int height) { return Plate::Blank(width, height); });
 }
 
-// With insert false a piece is read (side lines taken, errors raised) but not placed:
-// a refer content names a Plib or a land that a later one on the same tile replaces,
-// and a replaced piece must not stay behind in a glue group.
-bool SketchEx::ReadTile(Sketch& sketch, IWare& ware, char c, Int2 tile, bool insert) {
-    return ReadPlib(sketch, ware, c, tile, insert) || ReadProp(sketch, ware, c, tile) ||
-           ReadLand(ware, c, tile, insert) || ReadGround(sketch, ware, c, tile);
+bool SketchEx::ReadTile(Reading& reading, char c, Int2 tile, bool insert) {
+    return ReadPlib(reading, c, tile, insert) || ReadProp(reading, c, tile) || ReadLand(reading, c, tile, insert) ||
+           ReadGround(reading, c, tile, insert);
 }
 
-bool SketchEx::ReadRefer(Sketch& sketch, IWare& ware, char c, Int2 tile) {
+// The items are read last to first, so the first item of a layer is placed last and replaces the
+// others: only that one is made. (A replaced Plib or land would also stay behind in a glue group.)
+bool SketchEx::ReadRefer(Reading& reading, char c, Int2 tile) {
     if (c != Sketch::KeyRefer) return false;
-    auto content = sketch.DequeueReferContent();
+    auto content = reading.sketch.DequeueReferContent();
     if (!content) throw InvalidOperationError("referContent is null.");
+    std::array<std::size_t, LayerCount> first;
+    first.fill(std::string::npos);
+    for (std::size_t i = 0; i < content->size(); ++i) {
+        Layer layer = LayerOf((*content)[i]);
+        if (layer != NoLayer && first[layer] == std::string::npos) first[layer] = i;
+    }
     for (std::size_t i = content->size(); i-- > 0;) {
         char item = (*content)[i];
-        // Items are placed last to first, so an earlier item of the same layer replaces this one.
-        bool replaced = (IsPlibKey(item) && HasEarlier(*content, i, IsPlibKey)) ||
-                        (IsLandKey(item) && HasEarlier(*content, i, IsLandKey));
-        if (!ReadTile(sketch, ware, item, tile, !replaced)) throw InvalidDataError("referContent not match any type.");
+        Layer layer = LayerOf(item);
+        bool insert = layer == NoLayer || first[layer] == i;
+        // A replaced key that takes no side line has nothing left to read.
+        if (!insert && item != KeyPlibDetail && item != KeyCountdownBlock) continue;
+        if (!ReadTile(reading, item, tile, insert)) throw InvalidDataError("referContent not match any type.");
     }
     return true;
 }
 
-bool SketchEx::ReadPlib(Sketch& sketch, IWare& ware, char c, Int2 tile, bool insert) {
-    std::shared_ptr<IPlib> plib;
-    if (int letter = FruitOf(c, KeyPlibFirst); letter >= 0) {
-        plib = Plib::Normal(static_cast<EFruit>(letter));
-    } else if (c == KeyPlibDetail) {
-        auto content = sketch.DequeuePlibContent();
+bool SketchEx::ReadPlib(Reading& reading, char c, Int2 tile, bool insert) {
+    bool sleep = false;
+    int fruit = FruitOf(c, KeyPlibFirst);
+    if (c == KeyPlibDetail) {
+        auto content = reading.sketch.DequeuePlibContent();
         if (!content) throw InvalidOperationError("plibContent is null.");
-        bool sleep = false;
-        int fruit = 0;
+        fruit = 0;
         for (char detail : *content) {
             if (detail == KeyPlibSleep) sleep = true;
             else if (int detailLetter = FruitOf(detail, KeyPlibFirst); detailLetter >= 0) fruit = detailLetter;
             else throw InvalidDataError();
         }
-        plib = sleep ? Plib::Sleep(static_cast<EFruit>(fruit)) : Plib::Normal(static_cast<EFruit>(fruit));
-    } else {
+    } else if (fruit < 0) {
         return false;
     }
-    if (insert) ware.InsertPlib(tile.x, tile.y, plib);
+    if (insert)
+        reading.ware.InsertPlib(tile.x, tile.y, sleep ? Plib::Sleep(static_cast<EFruit>(fruit))
+                                                      : Plib::Normal(static_cast<EFruit>(fruit)));
     return true;
 }
 
-bool SketchEx::ReadProp(Sketch& sketch, IWare& ware, char c, Int2 tile) {
+// A 'T' without a line is warned of once per text: a refer line may hold a million of them.
+bool SketchEx::ReadProp(Reading& reading, char c, Int2 tile) {
     if (c != KeyTeleport) return false;
-    auto content = sketch.DequeueTeleportContent();
+    auto content = reading.sketch.DequeueTeleportContent();
     if (!content) {
-        Log::W("teleportContent is null.");
+        if (!std::exchange(reading.teleportWarned, true)) Log::W("teleportContent is null.");
         return true;
     }
-    ware.InsertProp(tile.x, tile.y, Teleport::Create(std::move(*content)));
+    reading.ware.InsertProp(tile.x, tile.y, Teleport::Create(std::move(*content)));
     return true;
 }
 
-bool SketchEx::ReadLand(IWare& ware, char c, Int2 tile, bool insert) {
+bool SketchEx::ReadLand(Reading& reading, char c, Int2 tile, bool insert) {
     int fruit = FruitOf(c, KeyLandFirst);
     if (fruit < 0) return false;
-    if (insert) ware.InsertLand(tile.x, tile.y, Land::Normal(static_cast<EFruit>(fruit)));
+    if (insert) reading.ware.InsertLand(tile.x, tile.y, Land::Normal(static_cast<EFruit>(fruit)));
     return true;
 }
 
-bool SketchEx::ReadGround(Sketch& sketch, IWare& ware, char c, Int2 tile) {
+bool SketchEx::ReadGround(Reading& reading, char c, Int2 tile, bool insert) {
+    if (LayerOf(c) != GroundLayer) return false;
+    int count = 1;
+    if (c == KeyCountdownBlock) {
+        auto content = reading.sketch.DequeueCountdownBlockContent();
+        if (content) count = Utils::TextEx::TryParseInt(*content).value_or(1);
+    }
+    if (!insert) return true;
     std::shared_ptr<IGround> ground;
     switch (c) {
         case KeyBlock: ground = Block::Create(); break;
@@ -119,14 +146,9 @@ bool SketchEx::ReadGround(Sketch& sketch, IWare& ware, char c, Int2 tile) {
         case KeyFloorHSlip: ground = Floor::HSlip(); break;
         case KeyFloorNormal: ground = Floor::Normal(); break;
         case KeyFloorVSlip: ground = Floor::VSlip(); break;
-        case KeyCountdownBlock: {
-            auto content = sketch.DequeueCountdownBlockContent();
-            ground = CountdownBlock::Create(content ? Utils::TextEx::TryParseInt(*content).value_or(1) : 1);
-            break;
-        }
-        default: return false;
+        default: ground = CountdownBlock::Create(count); break;  // KeyCountdownBlock
     }
-    ware.InsertGround(tile.x, tile.y, ground);
+    reading.ware.InsertGround(tile.x, tile.y, ground);
     return true;
 }
 
@@ -147,12 +169,13 @@ void SketchEx::Read(Sketch& sketch, IWare& ware) {
     // worked out for all its pieces at once.
     std::optional<Plate::InsertBatch> batch;
     if (auto* plate = dynamic_cast<Plate*>(&ware)) batch.emplace(*plate);
+    Reading reading{sketch, ware};
     for (int y = gapSize.y - 2; y > 0; y -= 2) {
         for (int x = 1; x < gapSize.x; x += 2) {
             std::string_view character = sketch.GetCharFromMap(x, y);
             char c = AsKey(character);
             Int2 tile = WareEx::GapPos2TilePos({x, y});
-            if (!ReadTile(sketch, ware, c, tile, true) && !ReadRefer(sketch, ware, c, tile)) {
+            if (!ReadTile(reading, c, tile, true) && !ReadRefer(reading, c, tile)) {
                 throw InvalidOperationError(fmt::format("fail char({0}) at ({1},{2})", character, x, y));
             }
         }

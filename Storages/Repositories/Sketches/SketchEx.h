@@ -56,14 +56,22 @@ public:
     static std::string ToSketch(const Cores::Models::IWare& ware);
 
 private:
+    // One text being read into one board.
+    struct Reading {
+        Sketch& sketch;
+        Cores::Models::IWare& ware;
+        bool teleportWarned = false;  // a 'T' found no "T " line left
+    };
+
     static void Read(Sketch& sketch, Cores::Models::IWare& ware);
-    // Each answers whether it took the character.
-    static bool ReadTile(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile, bool insert);
-    static bool ReadRefer(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile);
-    static bool ReadPlib(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile, bool insert);
-    static bool ReadProp(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile);
-    static bool ReadLand(Cores::Models::IWare& ware, char c, Int2 tile, bool insert);
-    static bool ReadGround(Sketch& sketch, Cores::Models::IWare& ware, char c, Int2 tile);
+    // Each answers whether it took the character. With insert false a Plib, a land or a ground
+    // is read (its side line taken, its errors raised) but neither made nor placed.
+    static bool ReadTile(Reading& reading, char c, Int2 tile, bool insert);
+    static bool ReadRefer(Reading& reading, char c, Int2 tile);
+    static bool ReadPlib(Reading& reading, char c, Int2 tile, bool insert);
+    static bool ReadProp(Reading& reading, char c, Int2 tile);
+    static bool ReadLand(Reading& reading, char c, Int2 tile, bool insert);
+    static bool ReadGround(Reading& reading, char c, Int2 tile, bool insert);
 };
 
 }  // namespace Storages::Repositories::Sketches

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <SDL.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "Platform/Files/AssetFolder.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/DataFolder.h"
+#include "Platform/Files/RegularFile.h"
 #include "Platform/Files/SafeName.h"
 #include "Platform/Files/TextFile.h"
 #include "Platform/Files/TextResources.h"
@@ -78,6 +80,39 @@ TEST_F(AtomicFileTest, ReadsDecodedTextAndFailsOnMissingFiles) {
     Files::ReplaceFile(mFile, "\xEF\xBB\xBF.0.\n");
     EXPECT_EQ(Files::ReadTextFile(mFile), ".0.\n");
     EXPECT_THROW(Files::ReadFileBytes(mFolder.Path() / "none"), std::system_error);
+}
+
+// Only regular files are opened, without waiting for a fifo's writer, and a read takes no more
+// than it is asked for whatever size the file reports.
+TEST_F(AtomicFileTest, RegularFilesAreReadNoFurtherThanAsked) {
+    Files::ReplaceFile(mFile, "12345");
+    auto file = Files::RegularFile::Open(mFile);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->ReportedSize(), 5u);
+    EXPECT_EQ(file->Read(3), "123");
+    EXPECT_EQ(file->Read(10), "45") << "on from where the last read ended";
+
+    std::filesystem::create_symlink("/proc/self/maps", mFolder.Path() / "maps.txt");
+    auto maps = Files::RegularFile::Open(mFolder.Path() / "maps.txt");
+    ASSERT_TRUE(maps) << "a link is followed";
+    EXPECT_EQ(maps->ReportedSize(), 0u);
+    EXPECT_EQ(maps->Read(100).size(), 100u);
+
+    EXPECT_FALSE(Files::RegularFile::Open(mFolder.Path() / "none"));
+    EXPECT_FALSE(Files::RegularFile::Open(mFile / "inside")) << "a file where a folder should be";
+
+    ASSERT_EQ(::mkfifo((mFolder.Path() / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(mFolder.Path() / "fifo", mFolder.Path() / "fifo.txt");
+    std::filesystem::create_directory(mFolder.Path() / "folder.txt");
+    for (const std::filesystem::path& other : {mFolder.Path() / "fifo", mFolder.Path() / "fifo.txt",
+                                               mFolder.Path() / "folder.txt", std::filesystem::path("/dev/zero")}) {
+        try {
+            Files::RegularFile::Open(other);
+            ADD_FAILURE() << "opened " << other;
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.what(), "open " + other.string() + " (not a regular file): Invalid argument");
+        }
+    }
 }
 
 // Two writers save one file again and again while a reader reads it: every read finds one

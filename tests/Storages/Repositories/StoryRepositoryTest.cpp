@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 #include "Platform/Files/AtomicFile.h"
@@ -12,6 +14,7 @@
 #include "Storages/Repositories/Sketches/SketchLimits.h"
 #include "TovikCores/Tools/Errors.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/LongProcMaps.h"
 #include "tests/Support/TempFolder.h"
 
 namespace {
@@ -104,6 +107,40 @@ TEST_F(StoryRepositoryTest, ALevelFileAboveTheTextLimitIsRefusedBeforeItIsRead) 
     EXPECT_EQ(full->Sketch().size(), SketchLimits::MaxTextBytes);
 }
 
+// A level file is read only as a regular file (a link is followed), and never past one byte
+// beyond the text limit, whatever size it reports.
+TEST_F(StoryRepositoryTest, LevelFilesThatAreNoRegularFilesOrHoldMoreThanTheyReportAreRefused) {
+    Save("mine", "real", "...\n.A.\n...\n");
+    std::filesystem::create_symlink(ChapterFile("mine", "real"), ChapterFile("mine", "link"));
+    auto linked = StoryRepository::LoadChapter(Story("mine"), "link");
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->Sketch(), "...\n.A.\n...\n\n");
+
+    ASSERT_EQ(::mkfifo(ChapterFile("mine", "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(ChapterFile("mine", "folder"));
+    for (const char* chapter : {"fifo", "folder"}) {
+        try {
+            StoryRepository::LoadChapter(Story("mine"), chapter);
+            ADD_FAILURE() << "read " << chapter;
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.what(), "open " + ChapterFile("mine", chapter).string() + " (not a regular file): Invalid argument");
+        }
+    }
+
+    TestSupport::LongProcMaps longMaps(Sketches::SketchLimits::MaxTextBytes + 1);
+    ASSERT_GT(Platform::Files::ReadFileBytes("/proc/self/maps").size(), Sketches::SketchLimits::MaxTextBytes);
+    std::filesystem::create_symlink("/proc/self/maps", ChapterFile("mine", "maps"));
+    mLog.Clear();
+    try {
+        StoryRepository::LoadChapter(Story("mine"), "maps");
+        ADD_FAILURE() << "read the maps";
+    } catch (const TovikCores::Tools::InvalidDataError& error) {
+        EXPECT_STREQ(error.what(), "Level text is too large: more than 1048576 bytes.");
+    }
+    EXPECT_EQ(mLog.Messages(), std::vector<std::string>{"[StoryFileDataSource.LoadChapter] Load sketch from " +
+                                                        ChapterFile("mine", "maps").string()});
+}
+
 TEST_F(StoryRepositoryTest, SavingAgainReplacesTheFile) {
     Save("mine", "level1", "old\n");
     mLog.Clear();
@@ -120,28 +157,45 @@ TEST_F(StoryRepositoryTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ChapterFile("mine", "level1").parent_path()), {}), 1);
 }
 
+// A refused save logs the information line, then a warning that names the reason.
 TEST_F(StoryRepositoryTest, MissingOrUnsafeNamesNameNoFile) {
     const std::string failure = "[StoryFileDataSource.SaveChapter] SaveChapter fail. because story/chapter/sketch is null or empty.";
     struct Case {
         const char* story;
         const char* chapter;
         const char* sketch;
+        const char* reason;
     };
     // A file name holds at most 255 bytes: the chapter's with ".txt", the story's folder.
     const std::string longChapter(252, 'c');
     const std::string longStory(256, 's');
-    const Case cases[] = {{"mine", "", "x"},      {"", "c", "x"},       {"mine", "c", ""},
-                          {"mine", "../x", "x"},  {"..", "x", "x"},     {"a/b", "x", "x"},
-                          {"mine", "x\n", "x"},   {"mine", ".", "x"},   {"mine", longChapter.c_str(), "x"},
-                          {longStory.c_str(), "x", "x"}};
+    const Case cases[] = {
+        {"mine", "", "x", "the chapter name is empty"},
+        {"", "c", "x", "the story name is empty"},
+        {"mine", "c", "", "the sketch is empty"},
+        {"mine", "../x", "x", "the chapter name holds a path separator"},
+        {"..", "x", "x", "the story name names a folder (\".\" or \"..\")"},
+        {"a/b", "x", "x", "the story name holds a path separator"},
+        {"a\\b", "x", "x", "the story name holds a path separator"},
+        {"mine", "x\n", "x", "the chapter name holds a control character"},
+        {"mine", ".", "x", "the chapter name names a folder (\".\" or \"..\")"},
+        {"mine", longChapter.c_str(), "x", "the chapter's file name is longer than 255 bytes"},
+        {longStory.c_str(), "x", "x", "the story name is longer than 255 bytes"},
+    };
     for (const Case& c : cases) {
         mLog.Clear();
         Save(c.story, c.chapter, c.sketch);
-        EXPECT_EQ(mLog.Messages(), std::vector<std::string>{failure}) << c.story << "/" << c.chapter;
+        EXPECT_EQ(mLog.Lines(), (std::vector<TestSupport::LoggedLine>{
+                                    {Platform::LogType::Log, failure},
+                                    {Platform::LogType::Warning, std::string("[StoryFileDataSource.SaveChapter] The chapter "
+                                                                             "is not saved: ") + c.reason + "."}}))
+            << c.story << "/" << c.chapter;
         EXPECT_FALSE(StoryRepository::LoadChapter(Story(c.story), c.chapter)) << c.story << "/" << c.chapter;
     }
+    mLog.Clear();
     StoryRepository::SaveChapter(nullptr, nullptr);
-    EXPECT_TRUE(Logged(failure));
+    EXPECT_EQ(mLog.Messages(), (std::vector<std::string>{
+                                   failure, "[StoryFileDataSource.SaveChapter] The chapter is not saved: there is no story."}));
     EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "Stories"));
 
     std::filesystem::create_directories(mFolder.Path() / "x");

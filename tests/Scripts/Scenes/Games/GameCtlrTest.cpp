@@ -4,6 +4,7 @@
 #include "Scripts/Scenes/Games/GameCtlr.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,7 +44,8 @@ using TovikCores::Tools::SceneStacker;
 
 // hub: an awake Plib between teleports to "a" (left) and "b" (right, two cells on).
 // a, b: one swipe right pairs the Plib with its land. nest: a hub inside hub2 with a teleport to "a".
-// slide: a Plib that slides four cells right on slip floor (a long animation).
+// slide: a Plib that slides four cells right on slip floor (a long animation). loop: a teleport
+// into itself. gate: teleports into chapters that cannot be built: missing, malformed, a fifo.
 const std::vector<std::pair<std::string, std::string>> Chapters = {
     {"hub", ".........\n.T.A.0.T.\n.........\n\nT a\nT b\n"},
     {"hub2", ".......\n.A.0.T.\n.......\n\nT nest\n"},
@@ -52,6 +54,8 @@ const std::vector<std::pair<std::string, std::string>> Chapters = {
     {"b", ".....\n.A.a.\n.....\n"},
     {"slide", "...........\n.A.+.+.+.0.\n...........\n"},
     {"bad", ".....\n.A.?.\n.....\n"},
+    {"loop", ".......\n.A.0.T.\n.......\n\nT loop\n"},
+    {"gate", ".........\n.T.A.T.T.\n.........\n\nT missing\nT bad\nT pipe\n"},
 };
 
 class GameCtlrTest : public TestSupport::GameScenesFixture {
@@ -72,8 +76,10 @@ protected:
         App::Instance()->PassStory = Storages::Repositories::StoryRepository::LoadStory(story);
         Platform::Forget(TovikTransitions::SceneChanger::LoadScene("Game"));
         ASSERT_TRUE(FramesUntil([&] { return Ctlr() && Ctlr()->Idle() && Uncovered(); }, 400));
+        startLog = log.Messages();
         log.Clear();
     }
+    std::vector<std::string> startLog;  // the lines logged while the game opened
 
     static std::shared_ptr<GameCtlr> Ctlr() {
         auto ctlrs = Live<GameCtlr>();
@@ -366,18 +372,78 @@ TEST_F(GameCtlrTest, AResumedRouteEntersItsLastChapterWithAnExit) {
 }
 
 TEST_F(GameCtlrTest, ARouteIsCutBeforeAChapterThatCannotBeBuilt) {
+    const auto folder = mFolder.Path() / "Stories" / "t";
+    ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> route;
         GameArchive played;
+        std::string reason;  // the end of the warning
     };
-    for (const Case& c : {Case{{"hub", "missing", "a"}, {"t", {"hub"}}}, Case{{"hub2", "bad"}, {"t", {"hub2"}}},
-                          Case{{"../etc"}, GameArchive::Default()}, Case{{"bad"}, GameArchive::Default()}}) {
+    const Case cases[] = {
+        {{"gate", "missing", "a"}, {"t", {"gate"}}, "ends before chapter missing: the story has no such chapter."},
+        {{"gate", "bad"}, {"t", {"gate"}}, "ends before chapter bad: fail char(?) at (3,1)."},
+        {{"gate", "pipe"}, {"t", {"gate"}},
+         "ends before chapter pipe: open " + (folder / "pipe.txt").string() + " (not a regular file): Invalid argument."},
+        {{"../etc"}, GameArchive::Default(), "ends before chapter ../etc: the story has no such chapter."},
+        {{"bad"}, GameArchive::Default(), "ends before chapter bad: fail char(?) at (3,1)."},
+    };
+    for (const Case& c : cases) {
         OpenGame(c.route);
         EXPECT_EQ(Route(), c.played.chapterRoute);
         EXPECT_EQ(App::Instance()->GameArchive(), c.played);
         EXPECT_EQ(*Storages::Repositories::ArchiveRepository::LoadGameArchive(), c.played) << "stored";
         EXPECT_EQ(Shown(), c.played.chapterRoute.back());
-        EXPECT_TRUE(std::filesystem::exists(mFolder.Path() / "Stories" / "t" / "bad.txt")) << "nothing is deleted";
+        EXPECT_TRUE(std::any_of(startLog.begin(), startLog.end(), [&](const std::string& line) { return line.ends_with(c.reason); }))
+            << c.reason;
+        EXPECT_TRUE(std::filesystem::exists(folder / "bad.txt")) << "nothing is deleted";
+        Restart();
+        Assets::Scenes::RegisterScenes();
+        Platform::SceneManager::Register("Workshop", [] {});
+    }
+}
+
+// A stored route is entered only as far as play could have brought the player: each chapter a
+// teleport of the one before leads into, at most MaxRouteDepth deep. Only those boards are built.
+TEST_F(GameCtlrTest, ARouteIsCutBeforeAChapterNoTeleportLeadsIntoAndAtItsDepthBound) {
+    const std::vector<std::string> huge(100001, "loop");
+    const std::vector<std::string> deepest(GameCtlr::MaxRouteDepth, "loop");
+    struct Case {
+        std::string story;
+        std::vector<std::string> route;
+        std::vector<std::string> played;
+        std::string warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"t", {"hub2", "nest", "a"}, {"hub2", "nest", "a"}, ""},
+        {"t", {"hub", "nest"}, {"hub"},
+         "The route story: t, chapterRoute: hub, nest ends before chapter nest: no teleport of chapter hub leads into it."},
+        {"t", {"hub", "b", "hub"}, {"hub", "b"},
+         "The route story: t, chapterRoute: hub, b, hub ends before chapter hub: no teleport of chapter b leads into it."},
+        {"official", {"main", "basics", "main", "basics"}, {"main", "basics"},
+         "The route story: official, chapterRoute: main, basics, main and 1 more ends before chapter main: no "
+         "teleport of chapter basics leads into it."},
+        {"t", deepest, deepest, ""},
+        {"t", huge, deepest, ""},
+    };
+    for (const Case& c : cases) {
+        OpenGame(c.route, c.story);
+        EXPECT_EQ(Route(), c.played) << c.route.size();
+        EXPECT_EQ(Storages::Repositories::ArchiveRepository::LoadGameArchive()->chapterRoute, c.played) << "stored";
+        EXPECT_EQ(Shown(), c.played.back());
+        std::vector<std::string> warnings, built;
+        for (const auto& line : startLog) {
+            if (line.starts_with("[GameCtlr.EnterRoute] The route ")) warnings.push_back(line);
+            if (line.starts_with("[GameCtlr.Chapter2Plate] plate sketch:")) built.push_back(line);
+        }
+        EXPECT_EQ(built.size(), c.played.size()) << "only the boards entered are built";
+        if (c.route.size() == huge.size()) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(warnings[0].ends_with(" and 99936 more ends before chapter loop: a route holds at most 64 chapters."))
+                << warnings[0].substr(warnings[0].size() - 200);
+        } else {
+            EXPECT_EQ(warnings, c.warning.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"[GameCtlr.EnterRoute] " + c.warning});
+        }
         Restart();
         Assets::Scenes::RegisterScenes();
         Platform::SceneManager::Register("Workshop", [] {});

@@ -4,8 +4,10 @@
 // and delayed work outlived by the scene.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/TextFile.h"
 #include "Platform/Ui/InputField.h"
 #include "Scripts/App.h"
@@ -23,6 +26,7 @@
 #include "Storages/Repositories/Sketches/SketchEx.h"
 #include "TovikCores/Tools/SceneStacker.h"
 #include "tests/Scripts/Scenes/Workshops/WorkshopSceneFixture.h"
+#include "tests/Support/LongProcMaps.h"
 
 namespace {
 
@@ -178,6 +182,20 @@ TEST_F(WorkshopMenuTest, SaveWritesTheLevelFileThatLoadReadsBackWhenNoBuiltInCha
     EXPECT_EQ(Errors(), std::vector<LoggedLine>{});
 }
 
+// The names come from the stored archive: one that names no file is refused with a warning.
+TEST_F(WorkshopMenuTest, ASaveRefusedForItsNamesIsAWarningThatSaysWhy) {
+    Open();
+    App::Instance()->SetWorkshopArchive({"my_story", "../elsewhere", Blank5x5()});
+    Rerun();
+    Open();
+    (void)Logged();
+    Press(Menu()->saveBtn);
+    EXPECT_EQ(Lines({LogType::Warning}),
+              (std::vector<LoggedLine>{{LogType::Warning, "[StoryFileDataSource.SaveChapter] The chapter is not saved: "
+                                                          "the chapter name holds a path separator."}}));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "Stories"));
+}
+
 TEST_F(WorkshopMenuTest, PlayStoresTheLevelAndHandsItToTheGameSceneAsAOneChapterStory) {
     Open();
     PaintSomething();
@@ -291,6 +309,47 @@ TEST_F(WorkshopMenuTest, PastedTextTheReaderRefusesIsLoggedAndTheLevelKept) {
         EXPECT_TRUE(Shown()) << "no reload: " << c.error;
     }
     EXPECT_EQ(Sketch(), painted);
+}
+
+// Load of a level file that is no regular file or holds more than the reader takes: a fifo, a
+// link to /proc/self/maps (which reports a size of 0), a sparse gigabyte, two mebibytes of text.
+// Each is refused with an error that names why, no line copies its text, and the level is kept.
+TEST_F(WorkshopMenuTest, LoadRefusesLevelFilesThatAreNoLevelsWithoutCopyingThemIntoTheLog) {
+    Open();
+    PaintSomething();
+    auto mold = Mold();
+    std::filesystem::create_directories(LevelFile().parent_path());
+    TestSupport::LongProcMaps longMaps(std::size_t{2} << 20);
+    const std::string path = LevelFile().string();
+    struct Case {
+        std::function<void()> make;
+        std::string error;
+    };
+    const Case cases[] = {
+        {[&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "std::system_error: open " + path + " (not a regular file): Invalid argument"},
+        {[&] { std::filesystem::create_symlink("/proc/self/maps", LevelFile()); },
+         "TovikCores::Tools::InvalidDataError: Level text is too large: more than 1048576 bytes."},
+        {[&] {
+             Platform::Files::ReplaceFile(LevelFile(), "");
+             std::filesystem::resize_file(LevelFile(), std::uintmax_t{1} << 30);
+         },
+         "TovikCores::Tools::InvalidDataError: Level text is too large: 1073741824 bytes, at most 1048576."},
+        {[&] { Platform::Files::ReplaceFile(LevelFile(), "...\n.0.\n...\n# " + std::string(std::size_t{2} << 20, 'x')); },
+         "TovikCores::Tools::InvalidDataError: Level text is too large: 2097166 bytes, at most 1048576."},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(LevelFile());
+        c.make();
+        log.Clear();
+        Press(Menu()->loadBtn);
+        auto errors = Errors();
+        ASSERT_EQ(errors.size(), 1u) << c.error;
+        EXPECT_EQ(errors[0].message, c.error);
+        for (const auto& line : log.Lines()) EXPECT_LT(line.message.size(), 1000u) << c.error;
+        Frames(5);
+        EXPECT_EQ(Mold(), mold) << c.error;
+    }
 }
 
 TEST_F(WorkshopMenuTest, DelayedWorkOutlivedByTheSceneEndsQuietly) {
