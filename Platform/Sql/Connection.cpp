@@ -56,7 +56,8 @@ std::optional<std::string> Connection::Misfit(std::string_view table,
     }
     mHeld = false;
     for (const auto& [column, primaryKey] : columns) {
-        auto found = std::find_if(present.begin(), present.end(), [&](const TableColumn& c) { return c.name == column; });
+        auto found = std::find_if(present.begin(), present.end(),
+                                  [wanted = column](const TableColumn& c) { return c.name == wanted; });
         if (found == present.end()) return name + " has no column " + std::string(column);
         if (found->primaryKey != primaryKey)
             return "the primary key of " + name + (primaryKey ? " is not " : " is ") + found->name;
