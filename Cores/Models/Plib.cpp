@@ -49,7 +49,6 @@ public:
     void Truncate(std::uint32_t index) override {
         mStates.resize(index);
         mParts.resize(index ? PartOf(mStates.back()) + 1 : 0);
-        mSnapshots.DropFrom(index);
     }
     bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
         auto& plib = static_cast<Plib&>(object);
@@ -61,15 +60,10 @@ public:
         auto& state = mStates[index];
         static_cast<Plib&>(object).Apply({state.pos, StateOf(state), state.glues, mParts[PartOf(state)].graph});
     }
-    Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-        return mSnapshots.Get(index, [&] {
-            auto& plib = static_cast<Plib&>(owner);
-            auto snapshot = plib.Copy();
-            plib.Change(plib, *snapshot);
-            snapshot->SetArea(mParts[PartOf(mStates[index])].area);
-            Restore(index, *snapshot);
-            return snapshot;
-        });
+    std::shared_ptr<Recordables::IRecordable> Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        auto snapshot = MakeSnapshot(index, owner);
+        static_cast<Plib&>(*snapshot->AsRecordableObject()).SetArea(mParts[PartOf(mStates[index])].area);
+        return snapshot;
     }
 
 private:
@@ -87,7 +81,6 @@ private:
 
     std::vector<State> mStates;
     std::vector<Part> mParts;
-    Recordables::SnapshotCache<Plib> mSnapshots;
 };
 
 std::unique_ptr<Recordables::RecordStore> Plib::MakeStore() { return std::make_unique<Store>(); }
