@@ -45,7 +45,7 @@ protected:
 // its state. A plain pointer to it is good until then. An observer that uses it later, as a Plib
 // view does in its queued change, shares its ownership (a Plib snapshot's shared_from_this) and
 // keeps it as long as it needs. While the history keeps a state's snapshot it hands out that same
-// object, later a new one of equal state. The compact stores (pieces, layers, Plibs)
+// object, later a new one of equal state. The compact stores (pieces, layers, Plibs, the board)
 // keep no snapshot themselves, so a long history costs only their states.
 class HandedSnapshots {
 public:
