@@ -56,8 +56,7 @@ void RecordHistory::Reset(int turn, RecordableObject& object) {
 // States are added in turn order and a later one only ever names an earlier state again, so the
 // states of the dropped turns are the last ones.
 void RecordHistory::Truncate() {
-    std::uint32_t used = 0;
-    mTurns.ForEachRecord([&](std::uint32_t index) { used = std::max(used, index + 1); });
+    std::uint32_t used = mTurns.Empty() ? 0 : mTurns.Largest() + 1;
     mStore->Truncate(used);
     mHanded.DropFrom(used);
 }
