@@ -1,14 +1,16 @@
 // links: Scripts
 // The memory the played game keeps per swipe: the real scene "Game" with its board, layer and Plib
 // views bound, swiped left and right by keys as soon as the controller is idle again, on a typical
-// 8 x 12 board (24 Plibs) and on a 32 x 32 stress board (288 Plibs). Heap bytes are the live bytes
-// of this program's own operator new and delete; the resident set is read from /proc/self/statm.
+// 8 x 12 board (24 Plibs) and on a 32 x 32 stress board (288 Plibs); beside it the same swipes on
+// the same board in the model alone. Heap bytes are the live bytes of this program's own operator
+// new and delete; the resident set is read from /proc/self/statm.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "Cores/Models/Game.h"
 #include "Cores/Recordables/RecordableObject.h"
 #include "GameScene.h"
 #include "LiveBytes.h"
@@ -55,7 +57,28 @@ void PlayedSwipes(benchmark::State& state, int width, int height, int perRow, in
     }
 }
 
+// The same board and swipes through the model's game alone, without views.
+void ModelSwipes(benchmark::State& state, int width, int height, int perRow, int swipes) {
+    Platform::Debug::SetEchoToStderr(false);
+    for (auto _ : state) {
+        Cores::Models::Game game([](const std::string&, bool) { return nullptr; }, nullptr);
+        auto plate = Storages::Repositories::Sketches::SketchEx::ToPlate(Bench::SlidingSketch(width, height, perRow));
+        plate->Record();
+        game.EnterPlate(plate);
+        int moved = 0;
+        auto swipe = [&](int i) { moved += game.Swipe({i % 2 ? -1 : 1, 0}); };
+        for (int i = 0; i < 4; ++i) swipe(i);
+        auto heap = Bench::gLiveBytes.load();
+        moved = 0;
+        for (int i = 0; i < swipes; ++i) swipe(i);
+        if (moved != swipes) return state.SkipWithError("A swipe moved nothing.");
+        state.counters["B_per_swipe"] = double(Bench::gLiveBytes.load() - heap) / swipes;
+    }
+}
+
 BENCHMARK_CAPTURE(PlayedSwipes, Typical, 8, 12, 2, 2000)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(PlayedSwipes, Stress, 32, 32, 9, 500)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(PlayedSwipes, Stress, 32, 32, 9, 2000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(ModelSwipes, Typical, 8, 12, 2, 2000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(ModelSwipes, Stress, 32, 32, 9, 2000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
