@@ -44,7 +44,7 @@ public:
         auto& plib = static_cast<Plib&>(object);
         if (mParts.empty() || mParts.back().graph != plib.mGraph || mParts.back().area != plib.Area())
             mParts.push_back({plib.mGraph, plib.Area()});
-        mStates.push_back({plib.Pos(), std::uint32_t(mParts.size() - 1) << 6 | Looks(plib)});
+        mStates.push_back({plib.Pos(), std::uint32_t(mParts.size() - 1) << 6 | GluesAndState(plib)});
         return std::uint32_t(mStates.size() - 1);
     }
     void Truncate(std::uint32_t index) override {
@@ -54,7 +54,7 @@ public:
     bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
         auto& plib = static_cast<Plib&>(object);
         auto& state = mStates[index];
-        return plib.Pos() == state.pos && Looks(plib) == (state.word & 63) && plib.mGraph == mParts[PartOf(state)].graph;
+        return plib.Pos() == state.pos && GluesAndState(plib) == (state.word & 63) && plib.mGraph == mParts[PartOf(state)].graph;
     }
     void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
         auto& state = mStates[index];
@@ -79,7 +79,7 @@ private:
         Collections::IAreaBase* area;  // the layer the snapshot refers to; not owned
     };
     // The glues and the state as the low six bits of a state's word.
-    static std::uint32_t Looks(const Plib& plib) {
+    static std::uint32_t GluesAndState(const Plib& plib) {
         auto& g = plib.mGlues;
         return (std::uint32_t(g.up) | std::uint32_t(g.down) << 1 | std::uint32_t(g.left) << 2 | std::uint32_t(g.right) << 3) << 2 |
                std::uint32_t(plib.mState);
