@@ -8,11 +8,13 @@
 
 #include "Platform/Render/DrawListRenderer.h"
 #include "GameScene.h"
+#include "SlidingBoard.h"
+#include "Storages/Repositories/Sketches/SketchEx.h"
 
 namespace {
 
 void BM_GameSceneSlidingFrame(benchmark::State& state) {
-    Bench::GameScene scene(Bench::SlidingSketch(8, 12, 2));
+    Bench::GameScene scene(Storages::Repositories::Sketches::SketchEx::ToSketch(*Bench::SlidingPlate(8, 12, 2)));
     if (!scene.ctlr) return state.SkipWithError("The game scene did not open.");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

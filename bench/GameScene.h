@@ -10,9 +10,6 @@
 #include <string>
 
 #include "Assets/Scenes/Scenes.h"
-#include "Cores/Models/Land.h"
-#include "Cores/Models/Plate.h"
-#include "Cores/Models/Plib.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Base/Debug.h"
 #include "Platform/Engine/Engine.h"
@@ -21,27 +18,10 @@
 #include "Platform/Render/SceneWalk.h"
 #include "Scripts/App.h"
 #include "Scripts/Scenes/Games/GameCtlr.h"
-#include "Storages/Repositories/Sketches/SketchEx.h"
 #include "Storages/Repositories/StoryRepository.h"
 #include "TovikTransitions/SceneChanger.h"
 
 namespace Bench {
-
-// Horizontal slip floor everywhere; in each row a glued group of perRow Plibs of one fruit at the
-// left and a land of another fruit near the right, so that every swipe left or right moves every
-// Plib across the board and nothing ever pairs.
-inline std::string SlidingSketch(int width, int height, int perRow) {
-    using namespace Cores::Models;
-    auto plate = Plate::Empty(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) plate->InsertGround(x, y, Floor::HSlip());
-    for (int y = 0; y < height; ++y) {
-        auto fruit = EFruit(y % 7);
-        for (int x = 0; x < perRow; ++x) plate->InsertPlib(x, y, Plib::Normal(fruit));
-        plate->InsertLand(width - 1 - y % 3, y, Land::Normal(EFruit((y + 3) % 7)));
-    }
-    return Storages::Repositories::Sketches::SketchEx::ToSketch(*plate);
-}
 
 class GameScene {
 public:

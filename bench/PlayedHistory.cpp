@@ -14,8 +14,12 @@
 #include "Cores/Recordables/RecordableObject.h"
 #include "GameScene.h"
 #include "LiveBytes.h"
+#include "SlidingBoard.h"
+#include "Storages/Repositories/Sketches/SketchEx.h"
 
 namespace {
+
+using Storages::Repositories::Sketches::SketchEx;
 
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -26,7 +30,7 @@ double ResidentBytes() {
 
 void PlayedSwipes(benchmark::State& state, int width, int height, int perRow, int swipes) {
     for (auto _ : state) {
-        Bench::GameScene scene(Bench::SlidingSketch(width, height, perRow));
+        Bench::GameScene scene(SketchEx::ToSketch(*Bench::SlidingPlate(width, height, perRow)));
         if (!scene.ctlr) return state.SkipWithError("The game scene did not open.");
         auto plate = scene.ctlr->plateView->Data();
         auto turn = [&] { return dynamic_cast<Cores::Recordables::RecordableObject&>(*plate).GetHistory()->Turn(); };
@@ -62,7 +66,8 @@ void ModelSwipes(benchmark::State& state, int width, int height, int perRow, int
     Platform::Debug::SetEchoToStderr(false);
     for (auto _ : state) {
         Cores::Models::Game game([](const std::string&, bool) { return nullptr; }, nullptr);
-        auto plate = Storages::Repositories::Sketches::SketchEx::ToPlate(Bench::SlidingSketch(width, height, perRow));
+        // read from its sketch, as the game reads it
+        auto plate = SketchEx::ToPlate(SketchEx::ToSketch(*Bench::SlidingPlate(width, height, perRow)));
         plate->Record();
         game.EnterPlate(plate);
         int moved = 0;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "Storages/Repositories/StoryRepository.h"
 #include "TovikTransitions/SceneChanger.h"
 #include "tests/Scripts/GameScenesFixture.h"
+#include "tests/Support/NoticeFold.h"
 #include "tests/Support/RandomBoard.h"
 
 namespace {
@@ -35,38 +35,7 @@ using Cores::Observers::Registration;
 using Cores::Recordables::IRecordable;
 using Scenes::Games::GameCtlr;
 using Scenes::Games::Placements::PlibView;
-
-struct Fold {
-    std::uint64_t hash = 0;
-    void Mix(std::uint64_t v) { hash = hash * 1000003u ^ v; }
-    void Mix(Int2 p) { Mix(std::uint64_t(p.x * 131 + p.y + 1000)); }
-    void Mix(bool b) { Mix(std::uint64_t(b)); }
-    void Mix(float f) { Mix(std::uint64_t(std::llround(double(f) * 1000) + 1000000)); }
-    void Mix(const std::string& text) {
-        for (char c : text) Mix(std::uint64_t(std::uint8_t(c)));
-    }
-    void Mix(const IPlib& plib) {
-        Mix(plib.Pos());
-        Mix(std::uint64_t(plib.State()));
-        auto g = plib.Glues();
-        Mix(std::uint64_t(g.up + 2 * g.down + 4 * g.left + 8 * g.right));
-    }
-};
-
-// Folds of a change its name, whether start and end are one object, and whether start is the end it
-// heard last.
-struct ChangeEar {
-    ChangeEar(Fold& out, std::uint64_t id) : fold(out), name(id) {}
-    void Heard(IRecordable* start, IRecordable* end) {
-        fold.Mix(name);
-        fold.Mix(start == end);
-        fold.Mix(start == lastEnd);
-        lastEnd = end;
-    }
-    Fold& fold;
-    std::uint64_t name;
-    IRecordable* lastEnd = nullptr;
-};
+using TestSupport::ChangeEar;
 
 // Keeps the snapshots it is given as the Plib view does, to read them again later.
 struct PlibEar : Cores::Observers::IObserver<PlibUpdater>, PlibUpdater, ChangeEar {
@@ -143,7 +112,7 @@ TEST_F(PlayedNoticesTest, ViewsHearAndShowTheSameThroughSwipesUndosRedosAndReset
     std::mt19937 rng(2024);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     const char* commands[] = {"d", "a", "w", "s", "d", "a", "w", "s", "z", "z", "z", "x", "x", "r"};
-    Fold fold;
+    TestSupport::NoticeFold fold;
     StartScene("Main");
     for (int trial = 0; trial < 8; ++trial) {
         auto built = TestSupport::MakeRandomBoard(rng, {4, 4, 8, 5, 4});
@@ -181,12 +150,12 @@ TEST_F(PlayedNoticesTest, ViewsHearAndShowTheSameThroughSwipesUndosRedosAndReset
                 auto view = std::find_if(views.begin(), views.end(), [&](auto& v) { return v->Data() == plib; });
                 ASSERT_NE(view, views.end());
                 Float3 at = (*view)->gameObject().localPosition;
-                fold.Mix(at.x), fold.Mix(at.y);
+                fold.MixThousandths(at.x), fold.MixThousandths(at.y);
                 auto& material = *(*view)->bodyMr->material;
                 Color border = material.GetColor("_BorderColor");
-                fold.Mix(border.r), fold.Mix(border.g), fold.Mix(border.b);
+                fold.MixThousandths(border.r), fold.MixThousandths(border.g), fold.MixThousandths(border.b);
                 for (const char* glue : {"_GlueUp", "_GlueDown", "_GlueLeft", "_GlueRight", "_GlueUR", "_GlueUL", "_GlueDR", "_GlueDL"})
-                    fold.Mix(material.GetFloat(glue));
+                    fold.MixThousandths(material.GetFloat(glue));
             }
         }
         Press("escape");  // back to the main menu
