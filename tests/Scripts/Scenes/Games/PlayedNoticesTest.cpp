@@ -1,9 +1,10 @@
 // The scene "Game" played by keys (swipes, undo, redo and reset) on random boards. The change
 // notices of the objects its views observe (the board, the Plibs layer and every Plib), heard
 // beside the views: their order, the state of the snapshots they name and which of them are one
-// object; those Plib snapshots read again after the views have used them; the Plib views' places
-// and looks after each command; and the sounds played fold into one number. It changes only when
-// what the views are told, or what they show, does.
+// object; the Plib views' places and looks after each command, drawn from those snapshots in their
+// queued changes; and the sounds played fold into one number. It changes only when what the views
+// are told, or what they show, does. Under the address sanitizer it also shows that every snapshot
+// a view uses later is still alive.
 
 #include <gtest/gtest.h>
 
@@ -37,19 +38,17 @@ using Scenes::Games::GameCtlr;
 using Scenes::Games::Placements::PlibView;
 using TestSupport::ChangeEar;
 
-// Keeps the snapshots it is given as the Plib view does, to read them again later.
+// Keeps no snapshot: the Plib views alone use them after the notice.
 struct PlibEar : Cores::Observers::IObserver<PlibUpdater>, PlibUpdater, ChangeEar {
     using ChangeEar::ChangeEar;
     PlibUpdater* Updater() override { return this; }
     void OnChange(IRecordable* start, IRecordable* end) override {
         Heard(start, end);
-        auto a = dynamic_cast<Plib&>(*start).shared_from_this();
-        auto b = dynamic_cast<Plib&>(*end).shared_from_this();
-        fold.Mix(*a), fold.Mix(*b);
-        fold.Mix(a->Graph() == b->Graph());
-        kept.push_back(a), kept.push_back(b);
+        auto& a = dynamic_cast<IPlib&>(*start);
+        auto& b = dynamic_cast<IPlib&>(*end);
+        fold.Mix(a), fold.Mix(b);
+        fold.Mix(a.Graph() == b.Graph());
     }
-    std::vector<std::shared_ptr<Plib>> kept;
 };
 
 struct LayerEar : Cores::Observers::IObserver<Cores::Collections::RinkItemUpdater<IPlib>>,
@@ -98,11 +97,11 @@ protected:
         backend.Inject({Platform::InputEvent::EType::KeyUp, key, false, {}, -1});
         Frames(1);
     }
-    // A command, and the frames until the controller takes the next one and the views have settled.
+    // A command, and the frames until the controller takes the next one: the end of a swipe's
+    // animation, but not of an undo's, a redo's or a reset's, so their changes overlap in the views.
     void Command(const char* key) {
         Press(key);
         ASSERT_TRUE(FramesUntil([&] { return Ctlr()->Idle(); }, 400));
-        Frames(3);  // an undo, redo or reset puts the Plibs down in one physics step
     }
 };
 
@@ -141,10 +140,6 @@ TEST_F(PlayedNoticesTest, ViewsHearAndShowTheSameThroughSwipesUndosRedosAndReset
             const char* command = commands[pick(int(std::size(commands)))];
             fold.Mix(std::string(command));
             Command(command);
-            for (auto& ear : plibEars) {
-                for (auto& snapshot : ear->kept) fold.Mix(*snapshot);
-                ear->kept.clear();
-            }
             auto views = Live<PlibView>();
             for (auto& plib : plibs) {
                 auto view = std::find_if(views.begin(), views.end(), [&](auto& v) { return v->Data() == plib; });
@@ -162,5 +157,5 @@ TEST_F(PlayedNoticesTest, ViewsHearAndShowTheSameThroughSwipesUndosRedosAndReset
         ASSERT_TRUE(FramesUntil([&] { return !Ctlr(); }, 400));
     }
     for (auto& play : backend.sounds.plays) fold.Mix(play.clip);
-    EXPECT_EQ(fold.hash, 4374985396456661199u);
+    EXPECT_EQ(fold.hash, 12858353425238633270u);
 }
