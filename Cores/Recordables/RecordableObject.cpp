@@ -61,7 +61,7 @@ void RecordHistory::Truncate() {
     mHanded.DropFrom(used);
 }
 
-void RecordableObject::NotifyChange(int startTurn, int endTurn) {
+void RecordableObject::SendChange(int startTurn, int endTurn) {
     mHistory->mHanded.BeginNotice();
     // The snapshots are read per observer, so an unobserved object never asks for a missing turn.
     mSubjectDelegate.NotifyObserver(

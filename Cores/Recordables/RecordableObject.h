@@ -60,6 +60,7 @@ public:
         mHanded->push_back({index, true, make()});
         return mHanded->back().snapshot.get();
     }
+    bool Empty() const { return !mHanded || mHanded->empty(); }
     // Around a notice: what it does not name again is let go when it has been sent.
     void BeginNotice() {
         if (mHanded)
@@ -174,7 +175,11 @@ private:
         if (!mHistory) throw TovikCores::Tools::IndexOutOfRangeError();
         return *mHistory;
     }
-    void NotifyChange(int startTurn, int endTurn);
+    // Nothing to do, inline, for an object that nobody observes and that has no snapshot handed out.
+    void NotifyChange(int startTurn, int endTurn) {
+        if (!mSubjectDelegate.Empty() || !mHistory->mHanded.Empty()) SendChange(startTurn, endTurn);
+    }
+    void SendChange(int startTurn, int endTurn);
 
     // A live object owns its history, kept beside its state; its snapshots only point to it.
     std::optional<RecordHistory> mOwnHistory;
