@@ -46,7 +46,8 @@ void PlayedSwipes(benchmark::State& state, int width, int height, int perRow, in
             } while (++frame < 2000 && !scene.ctlr->Idle());
             frames += frame;
         };
-        // The first swipes make what the views keep for good (their materials, the fling records' pools).
+        // The first swipes make what stays however long the play: the Plib views' materials, the
+        // snapshots of the latest notices.
         for (int i = 0; i < 4; ++i) swipe();
         int firstTurn = turn();
         auto heap = Bench::gLiveBytes.load();
