@@ -26,6 +26,7 @@
 #include "Platform/Tweens/Tween.h"
 #include "Scripts/Scenes/Games/Collections/PlateView.h"
 #include "Scripts/Scenes/Games/Collections/PlibsView.h"
+#include "SlidingBoard.h"
 #include "Storages/Repositories/Databases/DatabaseClient.h"
 
 namespace {
@@ -36,18 +37,9 @@ using Platform::GameObject;
 constexpr Int2 Screen{540, 960};
 constexpr double FrameDelta = 1.0 / 120;
 
-// Horizontal slip floors everywhere, so every Plib slides across the board; in each row a glued
-// group of `perRow` Plibs of one fruit at the left, lands and a few blocks, knives and teleports
-// on the right half.
+// The sliding board with a few knives and a teleport on the right half.
 std::shared_ptr<IPlate> SlidingBoard(int width, int height, int perRow) {
-    auto plate = Plate::Empty(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) plate->InsertGround(x, y, Floor::HSlip());
-    for (int y = 0; y < height; ++y) {
-        auto fruit = EFruit(y % 7);
-        for (int x = 0; x < perRow; ++x) plate->InsertPlib(x, y, Plib::Normal(fruit));
-        plate->InsertLand(width - 1 - y % 3, y, Land::Normal(EFruit((y + 3) % 7)));
-    }
+    auto plate = Bench::SlidingPlate(width, height, perRow);
     // a knife along the top of every fourth row keeps the rows' groups apart anyway
     for (int y = 3; y < height - 1; y += 4) {
         Int2 edge{2 * (width - 2) + 1, 2 * y + 2};

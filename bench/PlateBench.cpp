@@ -1,43 +1,21 @@
 // links: Cores
 // Swipes with their recorded turns, undo and redo deep in a history, and the history's memory per
-// turn, on a typical level, a stress board and a big board.
+// turn, on a typical level, a stress board and a big board; undo, redo and memory also with the
+// board observed where the game's views observe it.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "Cores/Models/Game.h"
 #include "Cores/Models/Land.h"
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
+#include "Cores/Observers/Registration.h"
+#include "LiveBytes.h"
 #include "Platform/Base/Debug.h"
-
-// Live heap bytes of this program, counted by its own operator new and delete.
-namespace {
-std::atomic<std::int64_t> gLiveBytes{0};
-void* Allocate(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    gLiveBytes += std::int64_t(malloc_usable_size(p));
-    return p;
-}
-void Free(void* p) noexcept {
-    if (!p) return;
-    gLiveBytes -= std::int64_t(malloc_usable_size(p));
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Free(p); }
-void operator delete[](void* p) noexcept { Free(p); }
-void operator delete(void* p, std::size_t) noexcept { Free(p); }
-void operator delete[](void* p, std::size_t) noexcept { Free(p); }
 
 using namespace Cores::Models;
 
@@ -114,6 +92,24 @@ std::size_t PlibCount(IPlate& plate) {
     return plibs;
 }
 
+// An observer where the game's views observe: the board, its Plibs layer and every Plib. Like every
+// observer of a change it is handed the change's snapshots; it keeps none.
+class Ears : public Cores::Observers::IObserver<Cores::Recordables::RecordableUpdater>,
+             public Cores::Recordables::RecordableUpdater {
+public:
+    explicit Ears(const std::shared_ptr<IPlate>& plate) {
+        using Cores::Observers::Registration;
+        mRegistrations.push_back(Registration::Add<RecordableUpdater>(plate, this));
+        mRegistrations.push_back(Registration::Add<RecordableUpdater>(plate->Plibs(), this));
+        for (auto& plib : *plate->Plibs())
+            if (plib) mRegistrations.push_back(Registration::Add<RecordableUpdater>(plib, this));
+    }
+    RecordableUpdater* Updater() override { return this; }
+
+private:
+    std::vector<Cores::Observers::Registration> mRegistrations;
+};
+
 void SwipeAndRecord(benchmark::State& state, const Level& level) {
     Platform::Debug::SetEchoToStderr(false);
     auto game = Start(level);
@@ -133,9 +129,11 @@ void SwipeAndRecord(benchmark::State& state, const Level& level) {
     state.counters["moved%"] = 100.0 * double(moved) / double(i);
 }
 
-void UndoRedo(benchmark::State& state, const Level& level) {
+void UndoRedo(benchmark::State& state, const Level& level, bool observed) {
     Platform::Debug::SetEchoToStderr(false);
     auto game = Start(level);
+    std::optional<Ears> ears;
+    if (observed) ears.emplace(game->ActivePlate());
     int turns = 0;
     for (int i = 0; turns < 500 && i < 5000; ++i) turns += game->Swipe(kDirections[i % 4]);
     for (auto _ : state) {
@@ -146,14 +144,16 @@ void UndoRedo(benchmark::State& state, const Level& level) {
 }
 
 // The heap bytes the history keeps per recorded turn, and the Plibs that moved in a turn.
-void HistoryBytes(benchmark::State& state, const Level& level) {
+void HistoryBytes(benchmark::State& state, const Level& level, bool observed) {
     Platform::Debug::SetEchoToStderr(false);
     double bytesPerTurn = 0, movedPerTurn = 0, boardBytes = 0;
     for (auto _ : state) {
-        auto before = gLiveBytes.load();
+        auto before = Bench::gLiveBytes.load();
         auto game = Start(level);
-        auto built = gLiveBytes.load();
         auto plate = game->ActivePlate();
+        std::optional<Ears> ears;
+        if (observed) ears.emplace(plate);
+        auto built = Bench::gLiveBytes.load();
         int turns = 0;
         std::size_t movedPlibs = 0;
         for (int i = 0; turns < 200 && i < 2000; ++i) {
@@ -166,7 +166,7 @@ void HistoryBytes(benchmark::State& state, const Level& level) {
             for (auto& p : *plate->Plibs())
                 if (p) movedPlibs += k < was.size() && was[k++] != p->Pos();
         }
-        auto played = gLiveBytes.load();
+        auto played = Bench::gLiveBytes.load();
         boardBytes = double(built - before);
         bytesPerTurn = double(played - built) / turns;
         movedPerTurn = double(movedPlibs) / turns;
@@ -181,8 +181,12 @@ void HistoryBytes(benchmark::State& state, const Level& level) {
 BENCHMARK_CAPTURE(SwipeAndRecord, Typical, kTypical)->Unit(benchmark::kMicrosecond)->Iterations(4000);  // ten games of 400 swipes
 BENCHMARK_CAPTURE(SwipeAndRecord, Stress, kStress)->Unit(benchmark::kMicrosecond)->Iterations(1200);  // three games
 BENCHMARK_CAPTURE(SwipeAndRecord, Big, kBig)->Unit(benchmark::kMicrosecond)->Iterations(400);  // one game
-BENCHMARK_CAPTURE(UndoRedo, Typical, kTypical)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(UndoRedo, Stress, kStress)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HistoryBytes, Typical, kTypical)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(HistoryBytes, Stress, kStress)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(HistoryBytes, Big, kBig)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(UndoRedo, Typical, kTypical, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UndoRedo, Stress, kStress, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UndoRedo, TypicalObserved, kTypical, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UndoRedo, StressObserved, kStress, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HistoryBytes, Typical, kTypical, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytes, Stress, kStress, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytes, Big, kBig, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytes, TypicalObserved, kTypical, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(HistoryBytes, StressObserved, kStress, true)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -192,7 +192,6 @@ private:
                 mPieces.pop_back();
                 mFirstHeld.pop_back();
             }
-            mSnapshots.DropFrom(index);
         }
         bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
             auto& area = static_cast<Area&>(object);
@@ -210,16 +209,11 @@ private:
             for (std::size_t i = 0; i < mMirror.size(); ++i)
                 if (area.mItems[i] != mPieces[mMirror[i]]) area.mItems[i] = mPieces[mMirror[i]];
         }
-        Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-            return mSnapshots.Get(index, [&] {
-                auto snapshot = owner.Backup();
-                auto& area = static_cast<Area&>(*snapshot->AsRecordableObject());
-                owner.Change(owner, area);
-                std::uint32_t at = mAt;
-                Restore(index, area);
-                MoveTo(at);
-                return snapshot;
-            });
+        std::shared_ptr<Recordables::IRecordable> Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+            std::uint32_t at = mAt;
+            auto snapshot = MakeSnapshot(index, owner);
+            MoveTo(at);
+            return snapshot;
         }
 
     private:
@@ -281,7 +275,6 @@ private:
         std::vector<std::uint32_t> mMirror;  // the cells of state mAt
         Int2 mMirrorSize;
         std::uint32_t mAt = 0;
-        Recordables::SnapshotCache<Recordables::IRecordable> mSnapshots;
     };
 
     static inline const std::shared_ptr<T> sNone{};

@@ -10,19 +10,11 @@ public:
         mCells.push_back(Of(object).mPos);
         return std::uint32_t(mCells.size() - 1);
     }
-    void Truncate(std::uint32_t index) override {
-        mCells.resize(index);
-        mSnapshots.DropFrom(index);
-    }
+    void Truncate(std::uint32_t index) override { mCells.resize(index); }
     bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override { return Of(object).mPos == mCells[index]; }
     void Restore(std::uint32_t index, Recordables::RecordableObject& object) override { Of(object).mPos = mCells[index]; }
-    Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-        return mSnapshots.Get(index, [&] {
-            auto snapshot = owner.Backup();
-            owner.Change(owner, *snapshot);
-            Restore(index, *snapshot->AsRecordableObject());
-            return snapshot;
-        });
+    std::shared_ptr<Recordables::IRecordable> Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        return MakeSnapshot(index, owner);
     }
 
 private:
@@ -30,7 +22,6 @@ private:
     static Placement& Of(Recordables::RecordableObject& object) { return static_cast<Placement&>(object); }
 
     std::vector<Int2> mCells;
-    Recordables::SnapshotCache<Recordables::IRecordable> mSnapshots;
 };
 
 std::unique_ptr<Recordables::RecordStore> Placement::MakeCellStore() { return std::make_unique<CellStore>(); }

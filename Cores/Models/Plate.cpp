@@ -196,6 +196,36 @@ void Plate::Change(Recordables::IRecordable& source, Recordables::IRecordable& t
     As<Plate>(target).mState = As<Plate>(source).mState;
 }
 
+// The states as the board's size and state, twelve bytes each. Every turn keeps a state of its own,
+// even one equal to the last: the board can be reset when its current turn is not its first state.
+class Plate::Store final : public Recordables::RecordStore {
+public:
+    std::uint32_t Add(Recordables::RecordableObject& object) override {
+        auto& plate = static_cast<Plate&>(object);
+        mStates.push_back({plate.Size(), plate.mState});
+        return std::uint32_t(mStates.size() - 1);
+    }
+    void Truncate(std::uint32_t index) override { mStates.resize(index); }
+    bool Holds(Recordables::RecordableObject&, std::uint32_t) override { return false; }
+    void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
+        auto& plate = static_cast<Plate&>(object);
+        plate.SetSize(mStates[index].size);
+        plate.mState = mStates[index].state;
+    }
+    std::shared_ptr<Recordables::IRecordable> Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        return MakeSnapshot(index, owner);
+    }
+
+private:
+    struct State {
+        Int2 size;
+        EState state;
+    };
+    std::vector<State> mStates;
+};
+
+std::unique_ptr<Recordables::RecordStore> Plate::MakeStore() { return std::make_unique<Store>(); }
+
 void Plate::InsertLand(int x, int y, std::shared_ptr<ILand> land) {
     if (mPending && Lands()->Contains(x, y) && !GetLand(x, y)) {
         auto* piece = land.get();

@@ -73,7 +73,12 @@ public:
         mSubjectDelegate.NotifyObserver(action);
     }
 
+protected:
+    std::unique_ptr<Recordables::RecordStore> MakeStore() override;
+
 private:
+    class Store;
+
     Plate(int width, int height);
     Plate(const Plate& source);
 

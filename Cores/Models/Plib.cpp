@@ -35,59 +35,59 @@ void Plib::Change(Recordables::IRecordable& source, Recordables::IRecordable& ta
     to.mGum = from.mGum;
 }
 
-// The states in sixteen bytes each: the cell, the glues, the state and the Plib's group and layer,
-// which change seldom and are kept once for every run of states that share them.
+// The states in twelve bytes each: the cell, and in one word the glues, the state and the run of
+// the Plib's group and layer, which change seldom and are kept once for every run of states that
+// share them (up to 2^26 runs).
 class Plib::Store final : public Recordables::RecordStore {
 public:
     std::uint32_t Add(Recordables::RecordableObject& object) override {
         auto& plib = static_cast<Plib&>(object);
         if (mParts.empty() || mParts.back().graph != plib.mGraph || mParts.back().area != plib.Area())
             mParts.push_back({plib.mGraph, plib.Area()});
-        mStates.push_back({plib.Pos(), plib.mGlues, std::uint32_t(mParts.size() - 1) << 2 | std::uint32_t(plib.mState)});
+        mStates.push_back({plib.Pos(), std::uint32_t(mParts.size() - 1) << 6 | GluesAndState(plib)});
         return std::uint32_t(mStates.size() - 1);
     }
     void Truncate(std::uint32_t index) override {
         mStates.resize(index);
         mParts.resize(index ? PartOf(mStates.back()) + 1 : 0);
-        mSnapshots.DropFrom(index);
     }
     bool Holds(Recordables::RecordableObject& object, std::uint32_t index) override {
         auto& plib = static_cast<Plib&>(object);
         auto& state = mStates[index];
-        return plib.Pos() == state.pos && plib.mState == StateOf(state) && plib.mGlues == state.glues &&
-               plib.mGraph == mParts[PartOf(state)].graph;
+        return plib.Pos() == state.pos && GluesAndState(plib) == (state.word & 63) && plib.mGraph == mParts[PartOf(state)].graph;
     }
     void Restore(std::uint32_t index, Recordables::RecordableObject& object) override {
         auto& state = mStates[index];
-        static_cast<Plib&>(object).Apply({state.pos, StateOf(state), state.glues, mParts[PartOf(state)].graph});
+        auto glues = state.word >> 2;
+        static_cast<Plib&>(object).Apply({state.pos, EState(state.word & 3),
+                                          {bool(glues & 1), bool(glues & 2), bool(glues & 4), bool(glues & 8)},
+                                          mParts[PartOf(state)].graph});
     }
-    Recordables::IRecordable* Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
-        return mSnapshots.Get(index, [&] {
-            auto& plib = static_cast<Plib&>(owner);
-            auto snapshot = plib.Copy();
-            plib.Change(plib, *snapshot);
-            snapshot->SetArea(mParts[PartOf(mStates[index])].area);
-            Restore(index, *snapshot);
-            return snapshot;
-        });
+    std::shared_ptr<Recordables::IRecordable> Snapshot(std::uint32_t index, Recordables::RecordableObject& owner) override {
+        auto snapshot = MakeSnapshot(index, owner);
+        static_cast<Plib&>(*snapshot->AsRecordableObject()).SetArea(mParts[PartOf(mStates[index])].area);
+        return snapshot;
     }
 
 private:
     struct State {
         Int2 pos;
-        Collections::Glues glues;
-        std::uint32_t partAndState;
+        std::uint32_t word;  // run << 6 | glues (up, down, left, right from bit 2) | state
     };
     struct Part {
         std::shared_ptr<ICollage> graph;
         Collections::IAreaBase* area;  // the layer the snapshot refers to; not owned
     };
-    static std::uint32_t PartOf(const State& state) { return state.partAndState >> 2; }
-    static EState StateOf(const State& state) { return EState(state.partAndState & 3); }
+    // The glues and the state as the low six bits of a state's word.
+    static std::uint32_t GluesAndState(const Plib& plib) {
+        auto& g = plib.mGlues;
+        return (std::uint32_t(g.up) | std::uint32_t(g.down) << 1 | std::uint32_t(g.left) << 2 | std::uint32_t(g.right) << 3) << 2 |
+               std::uint32_t(plib.mState);
+    }
+    static std::uint32_t PartOf(const State& state) { return state.word >> 6; }
 
     std::vector<State> mStates;
     std::vector<Part> mParts;
-    Recordables::SnapshotCache<Plib> mSnapshots;
 };
 
 std::unique_ptr<Recordables::RecordStore> Plib::MakeStore() { return std::make_unique<Store>(); }

@@ -19,11 +19,18 @@ public:
         return object.IsUnchangedSince(*mSnapshots[index]);
     }
     void Restore(std::uint32_t index, RecordableObject& object) override { object.Change(*mSnapshots[index], object); }
-    IRecordable* Snapshot(std::uint32_t index, RecordableObject&) override { return mSnapshots[index].get(); }
+    std::shared_ptr<IRecordable> Snapshot(std::uint32_t index, RecordableObject&) override { return mSnapshots[index]; }
 
 private:
     std::vector<std::shared_ptr<IRecordable>> mSnapshots;
 };
+
+std::shared_ptr<IRecordable> RecordStore::MakeSnapshot(std::uint32_t index, RecordableObject& owner) {
+    auto snapshot = owner.Backup();
+    owner.Change(owner, *snapshot);
+    Restore(index, *snapshot->AsRecordableObject());
+    return snapshot;
+}
 
 std::unique_ptr<RecordStore> RecordableObject::MakeStore() { return std::make_unique<SnapshotStore>(); }
 
@@ -49,15 +56,17 @@ void RecordHistory::Reset(int turn, RecordableObject& object) {
 // States are added in turn order and a later one only ever names an earlier state again, so the
 // states of the dropped turns are the last ones.
 void RecordHistory::Truncate() {
-    std::uint32_t used = 0;
-    mTurns.ForEachRecord([&](std::uint32_t index) { used = std::max(used, index + 1); });
+    std::uint32_t used = mTurns.Empty() ? 0 : mTurns.Largest() + 1;
     mStore->Truncate(used);
+    mHanded.DropFrom(used);
 }
 
-void RecordableObject::NotifyChange(int startTurn, int endTurn) {
+void RecordableObject::SendChange(int startTurn, int endTurn) {
+    mHistory->mHanded.BeginNotice();
     // The snapshots are read per observer, so an unobserved object never asks for a missing turn.
     mSubjectDelegate.NotifyObserver(
         [&](IUpdater& updater) { updater.OnChange(mHistory->Get(startTurn), mHistory->Get(endTurn)); });
+    mHistory->mHanded.EndNotice();
 }
 
 void RecordableObject::Record(int turn) {

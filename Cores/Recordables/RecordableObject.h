@@ -16,8 +16,7 @@ namespace Cores::Recordables {
 class RecordableObject;
 
 // The recorded states of one object, by index; every stored turn names one. A class keeps them in
-// the form it finds small, and makes a state's snapshot object only when it is asked for; the
-// snapshot then lives as long as the state.
+// the form it finds small, and makes a snapshot object of a state when its history asks for one.
 class RecordStore {
 public:
     virtual ~RecordStore() = default;
@@ -29,27 +28,60 @@ public:
     virtual bool Holds(RecordableObject& object, std::uint32_t index) = 0;
     // Gives the object state index.
     virtual void Restore(std::uint32_t index, RecordableObject& object) = 0;
-    // The snapshot of state index; owner is the object whose history this is.
-    virtual IRecordable* Snapshot(std::uint32_t index, RecordableObject& owner) = 0;
+    // A snapshot of state index, made anew unless the store keeps it; owner is the object whose
+    // history this is.
+    virtual std::shared_ptr<IRecordable> Snapshot(std::uint32_t index, RecordableObject& owner) = 0;
+
+protected:
+    // A new snapshot of the owner given state index.
+    std::shared_ptr<IRecordable> MakeSnapshot(std::uint32_t index, RecordableObject& owner);
 };
 
-// The snapshots a store has made, by the index of their state.
-template <typename TSnapshot> class SnapshotCache {
+// The snapshots a history has handed out, by the index of their state.
+//
+// Lifetime of a snapshot handed out (the start and end of an OnChange, or Source()): the history
+// keeps it until its object's next notice has been sent, that is through the object's next record,
+// undo, redo or reset, and on while each notice names it again, but never past the turns that name
+// its state. A plain pointer to it is good until then. An observer that uses it later, as a Plib
+// view does in its queued change, shares its ownership (a Plib snapshot's shared_from_this) and
+// keeps it as long as it needs. While the history keeps a state's snapshot it hands out that same
+// object, later a new one of equal state. The compact stores (pieces, layers, Plibs, the board)
+// keep no snapshot themselves, so a long history costs only their states.
+class HandedSnapshots {
 public:
-    // The snapshot of state index, made by make() the first time it is asked for.
-    template <typename TMake> TSnapshot* Get(std::uint32_t index, TMake&& make) {
-        auto it = std::lower_bound(mMade.begin(), mMade.end(), index,
-                                   [](auto& made, std::uint32_t i) { return made.first < i; });
-        if (it != mMade.end() && it->first == index) return it->second.get();
-        return mMade.insert(it, {index, make()})->second.get();
+    // The snapshot of state index, made by make() unless it is kept.
+    template <typename TMake> IRecordable* Get(std::uint32_t index, TMake&& make) {
+        if (!mHanded) mHanded = std::make_unique<std::vector<Handed>>();
+        for (auto& handed : *mHanded)
+            if (handed.index == index) {
+                handed.named = true;
+                return handed.snapshot.get();
+            }
+        mHanded->push_back({index, true, make()});
+        return mHanded->back().snapshot.get();
     }
-    // Forgets the snapshots of every state from index on.
+    bool Empty() const { return !mHanded || mHanded->empty(); }
+    // Around a notice: what it does not name again is let go when it has been sent.
+    void BeginNotice() {
+        if (mHanded)
+            for (auto& handed : *mHanded) handed.named = false;
+    }
+    void EndNotice() {
+        if (mHanded) std::erase_if(*mHanded, [](const Handed& handed) { return !handed.named; });
+    }
+    // Lets go of the snapshots of every state from index on.
     void DropFrom(std::uint32_t index) {
-        std::erase_if(mMade, [&](auto& made) { return made.first >= index; });
+        if (mHanded) std::erase_if(*mHanded, [&](const Handed& handed) { return handed.index >= index; });
     }
 
 private:
-    std::vector<std::pair<std::uint32_t, std::shared_ptr<TSnapshot>>> mMade;
+    struct Handed {
+        std::uint32_t index;
+        bool named;  // by the open notice, or since the last one
+        std::shared_ptr<IRecordable> snapshot;
+    };
+    // Made at the first snapshot handed out, so an unobserved object pays one pointer.
+    std::unique_ptr<std::vector<Handed>> mHanded;
 };
 
 // The turns of one object and the states they name. The object owns it; its snapshots share it.
@@ -65,8 +97,11 @@ public:
     bool Empty() const { return mTurns.Empty(); }
     // The number of stored turns.
     std::size_t Count() const { return mTurns.Count(); }
-    // The snapshot of a stored turn; a turn not stored is out of range.
-    IRecordable* Get(int turn) const { return mStore->Snapshot(mTurns.Get(turn), mOwner); }
+    // The snapshot of a stored turn, alive as HandedSnapshots tells; a turn not stored is out of range.
+    IRecordable* Get(int turn) const {
+        std::uint32_t index = mTurns.Get(turn);
+        return mHanded.Get(index, [&] { return mStore->Snapshot(index, mOwner); });
+    }
 
 private:
     friend class RecordableObject;
@@ -81,6 +116,7 @@ private:
 
     History<std::uint32_t> mTurns;
     std::unique_ptr<RecordStore> mStore;
+    mutable HandedSnapshots mHanded;  // a cache: handing a snapshot out changes no recorded state
     RecordableObject& mOwner;
 };
 
@@ -139,7 +175,11 @@ private:
         if (!mHistory) throw TovikCores::Tools::IndexOutOfRangeError();
         return *mHistory;
     }
-    void NotifyChange(int startTurn, int endTurn);
+    // Nothing to do, inline, for an object that nobody observes and that has no snapshot handed out.
+    void NotifyChange(int startTurn, int endTurn) {
+        if (!mSubjectDelegate.Empty() || !mHistory->mHanded.Empty()) SendChange(startTurn, endTurn);
+    }
+    void SendChange(int startTurn, int endTurn);
 
     // A live object owns its history, kept beside its state; its snapshots only point to it.
     std::optional<RecordHistory> mOwnHistory;

@@ -16,34 +16,14 @@
 #include "Cores/Models/Plate.h"
 #include "Cores/Models/Plib.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/NoticeFold.h"
 #include "tests/Support/RandomBoard.h"
 
 using namespace Cores::Models;
 using Cores::Recordables::IRecordable;
+using TestSupport::ChangeEar;
 
 namespace {
-
-struct Fold {
-    std::uint64_t hash = 0;
-    void Mix(std::uint64_t v) { hash = hash * 1000003u ^ v; }
-    void Mix(Int2 p) { Mix(std::uint64_t(p.x * 131 + p.y + 1000)); }
-    void Mix(Cores::Collections::Glues g) { Mix(std::uint64_t(g.up + 2 * g.down + 4 * g.left + 8 * g.right)); }
-};
-
-// What every ear folds of a change: its own name, whether start and end are one object, and whether
-// start is the end this ear heard last (the snapshot of the turn that was current).
-struct ChangeEar {
-    ChangeEar(Fold& out, std::uint64_t id) : fold(out), name(id) {}
-    void Heard(IRecordable* start, IRecordable* end) {
-        fold.Mix(name);
-        fold.Mix(start == end);
-        fold.Mix(start == lastEnd);
-        lastEnd = end;
-    }
-    Fold& fold;
-    std::uint64_t name;
-    IRecordable* lastEnd = nullptr;
-};
 
 struct PlibEar : Cores::Observers::IObserver<PlibUpdater>, PlibUpdater, ChangeEar {
     using ChangeEar::ChangeEar;
@@ -106,7 +86,7 @@ TEST(HistoryNotices, KeepTheirOrderAndSnapshotsThroughUndoRedoAndReset) {
     std::mt19937 rng(777);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     const Int2 directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    Fold fold;
+    TestSupport::NoticeFold fold;
     for (int trial = 0; trial < 100; ++trial) {
         auto built = TestSupport::MakeRandomBoard(rng, {3, 6, 10, 6, 2});
         auto plate = built.plate;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Cores/Recordables/RecordableObject.h"
@@ -152,4 +154,69 @@ TEST(History, BinarySearchAndPositions) {
     EXPECT_TRUE(h.Redoable());
     h.Record(1, 5);  // current: no change, the later turn stays
     EXPECT_EQ(h.Count(), 3u);
+}
+
+// Random records, gotos and drops, against the turns written out as a plain list: every answer
+// agrees, and a record or drop that says no record went leaves every dropped turn's record named.
+TEST(History, RunsAnswerAsAPlainListOfTurns) {
+    std::mt19937 rng(91);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    for (int trial = 0; trial < 200; ++trial) {
+        History<int> h;
+        std::vector<std::pair<int, int>> list;  // (turn, record), turns ascending
+        int turn = -1;
+        auto find = [&](int t) {
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& entry) { return entry.first == t; });
+            return it == list.end() ? nullptr : &*it;
+        };
+        auto dropFrom = [&](int t) {
+            std::vector<int> gone;
+            while (!list.empty() && list.back().first >= t) gone.push_back(list.back().second), list.pop_back();
+            return gone;
+        };
+        auto allNamed = [&](const std::vector<int>& records) {
+            return std::all_of(records.begin(), records.end(), [&](int r) {
+                return std::any_of(list.begin(), list.end(), [&](auto& entry) { return entry.second == r; });
+            });
+        };
+        for (int step = 0; step < 60; ++step) {
+            int op = pick(10);
+            int last = list.empty() ? -1 : list.back().second;
+            if (op < 7) {
+                int t = pick(4) ? turn + 1 : pick(turn + 3);
+                int item = pick(3) == 0 ? last : pick(3) ? last + 1 : pick(8);
+                bool said = h.Record(t, item);
+                if (t != turn) {
+                    turn = t;
+                    auto gone = dropFrom(t);
+                    list.push_back({t, item});
+                    EXPECT_TRUE(said || allNamed(gone)) << trial << ":" << step;
+                }
+            } else if (op < 9 && !list.empty()) {
+                int t = list[std::size_t(pick(int(list.size())))].first;
+                EXPECT_EQ(h.Goto(t), find(t)->second);
+                turn = t;
+            } else {
+                int t = pick(turn + 2);
+                auto gone = dropFrom(t);
+                bool said = h.Drop(t);
+                EXPECT_TRUE(said || allNamed(gone)) << trial << ":" << step;
+            }
+            ASSERT_EQ(h.Turn(), turn);
+            ASSERT_EQ(h.Empty(), list.empty());
+            ASSERT_EQ(h.Count(), list.size());
+            for (int t = -1; t <= turn + 2; ++t) {
+                if (auto* entry = find(t)) ASSERT_EQ(h.Get(t), entry->second) << trial << ":" << step << " turn " << t;
+                else ASSERT_THROW(h.Get(t), TovikCores::Tools::IndexOutOfRangeError) << trial << ":" << step;
+            }
+            auto* current = find(turn);
+            ASSERT_EQ(h.Undoable(), current && turn > list.front().first);
+            ASSERT_EQ(h.Redoable(), current && turn < list.back().first);
+            ASSERT_EQ(h.Resetable(), current && list.front().first == 0 && turn != 0 && current->second != list.front().second);
+            if (!list.empty()) {
+                int largest = std::max_element(list.begin(), list.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
+                ASSERT_EQ(h.Largest(), largest);
+            }
+        }
+    }
 }

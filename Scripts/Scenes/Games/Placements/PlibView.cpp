@@ -45,7 +45,8 @@ void PlayOnce(const std::shared_ptr<Platform::Audio::AudioClip>& clip) {
     if (auto audio = Audios::AudioManager::Instance()) audio->PlayOnce(clip);
 }
 
-// A snapshot handed over by the Plib's history, kept alive while its posture waits.
+// A snapshot handed over by the Plib's history, which keeps it only until the Plib's next notice:
+// shared here, so that it lives while its posture waits.
 std::shared_ptr<IPlib> Snapshot(Cores::Recordables::IRecordable* recordable) {
     auto* plib = dynamic_cast<Cores::Models::Plib*>(recordable);
     if (!plib) throw TovikCores::Tools::InvalidCastError();
