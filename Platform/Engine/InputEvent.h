@@ -9,11 +9,10 @@
 namespace Platform {
 
 struct InputEvent {
-    enum class EType { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, FocusLost, Text };
+    enum class EType { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, FocusLost };
 
     EType type = EType::KeyDown;
     // Keys: the control name, lower case as in "<Keyboard>/w" ("w", "escape", "backspace", "space").
-    // Text: what was typed, UTF-8.
     std::string key;
     // Key repeats from the operating system.
     bool repeat = false;

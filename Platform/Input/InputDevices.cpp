@@ -40,7 +40,6 @@ void InputDevices::Feed(const Platform::InputEvent& event) {
             if (!event.repeat) Apply({"<keyboard>/" + event.key, {event.type == EType::KeyDown ? 1.0f : 0.0f, 0}});
             return;
         case EType::FocusLost: ReleaseButtons(); return;
-        case EType::Text: return;
         case EType::PointerDown:
         case EType::PointerMove:
         case EType::PointerUp: break;

@@ -10,7 +10,6 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/SceneWalk.h"
 #include "Platform/Render/SpriteRenderer.h"
-#include "Platform/Ui/InputField.h"
 #include "Platform/Ui/PointerHandlers.h"
 #include "Platform/Ui/UiLayout.h"
 
@@ -121,7 +120,6 @@ void EventSystem::Dispatch(const InputEvent& event) {
     auto& presses = Presses();
     switch (event.type) {
         case EType::KeyDown:
-        case EType::Text: InputField::Type(event); return;
         case EType::KeyUp: return;
         case EType::FocusLost: {
             std::vector<int> ids;
@@ -131,7 +129,6 @@ void EventSystem::Dispatch(const InputEvent& event) {
         }
         case EType::PointerDown: {
             Release(event.pointerId, event.position, false);  // a press whose release never came
-            InputField::Blur();                               // a press elsewhere ends typing
             PointerEventData data{event.pointerId, event.position, event.position, {}};
             GameObject* target = Target(event.position);
             if (!target) return;
@@ -173,7 +170,6 @@ void EventSystem::Dispatch(const InputEvent& event) {
 }
 
 void EventSystem::Reset() {
-    InputField::Blur();
     Presses().clear();
     LastPositions().clear();
 }

@@ -13,7 +13,6 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Render/SceneWalk.h"
 #include "Platform/Render/Texture.h"
-#include "Platform/Ui/InputField.h"
 #include "Scripts/Scenes/Workshops/Components/ResizeHandles.h"
 #include "tests/Player/Screens.h"
 #include "tests/Player/Session.h"
@@ -107,8 +106,7 @@ TEST(PlayerEndToEnd, AResizedEditorBoardLooksAsTheSameLevelLoadedAgain) {
         session.Until("the editor shows its board", [] { return ShownEditor() != nullptr; });
         session.Until("the names are labels of the stored level", [] {
             auto ctlr = ShownEditor();
-            return ctlr->storyIf->text == "my_story" && ctlr->chapterIf->text == "my_chapter" &&
-                   !Session::Find<Platform::Ui::InputField>();
+            return ctlr->storyIf->text == "my_story" && ctlr->chapterIf->text == "my_chapter";
         }, 1);
         PaintStroke(session, "Block", {{1, 3}, {2, 3}, {3, 3}});
         PaintStroke(session, "Land", {{0, 0}, {1, 0}});

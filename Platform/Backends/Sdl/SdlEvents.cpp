@@ -65,7 +65,6 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             }
             break;
         }
-        case SDL_TEXTINPUT: out.push_back({EType::Text, e.text.text, false, {}, -1}); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             out.push_back({EType::PointerMove, {}, false, MousePixel(e.motion.x, e.motion.y), -1});

@@ -5,7 +5,6 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Ui/Image.h"
-#include "Platform/Ui/InputField.h"
 #include "Platform/Ui/Toggle.h"
 #include "tests/Support/EngineFixture.h"
 
@@ -54,14 +53,10 @@ TEST_F(ToggleTest, LoneToggleFlipsAndShowsItsGraphic) {
     EXPECT_TRUE(check->enabled());
 }
 
-TEST_F(ToggleTest, DestroyedControlsTellNoListener) {
+TEST_F(ToggleTest, ADestroyedToggleTellsNoListener) {
     auto toggle = Make("t", nullptr);
-    auto field = GameObject::Create("field")->AddComponent<InputField>();
-    field->onValueChanged.AddListener([this](const std::string& text) { log.push_back(text); });
     Destroy(toggle->gameObject());
-    Destroy(field->gameObject());
     toggle->SetIsOn(true);
-    field->SetText("late");
     EXPECT_TRUE(log.empty());
 }
 

@@ -92,21 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "2:@100,300#7;3:@40,320#7;4:@100,200#7;"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(SdlEventTranslatorTest, FocusLossTextAndQuit) {
+TEST(SdlEventTranslatorTest, FocusLossAndQuit) {
     SdlEventTranslator translator;
     std::vector<Platform::InputEvent> out;
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    SDL_strlcpy(text.text.text, "é", sizeof(text.text.text));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_TRUE(translator.Translate(focus, out));
-    EXPECT_TRUE(translator.Translate(text, out));
     EXPECT_FALSE(translator.Translate(quit, out));
-    EXPECT_EQ(Describe(out), "5:@0,0#-1;6:é@0,0#-1;");
+    EXPECT_EQ(Describe(out), "5:@0,0#-1;");
 }
 
 TEST(SdlEventsTest, TellsWhichEventsLoseTheWindowsPixels) {
