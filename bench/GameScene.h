@@ -43,7 +43,7 @@ public:
         std::shared_ptr<Scenes::Games::GameCtlr> found;
         for (int frame = 0; frame < 600 && !(found && found->Idle()); ++frame) {
             Platform::Engine::Frame();
-            if (!found) found = FindCtlr();
+            if (!found) found = Platform::Render::FindActive<Scenes::Games::GameCtlr>();
         }
         if (found && found->Idle()) ctlr = found;
     }
@@ -65,15 +65,6 @@ public:
     std::shared_ptr<Scenes::Games::GameCtlr> ctlr;
 
 private:
-    static std::shared_ptr<Scenes::Games::GameCtlr> FindCtlr() {
-        std::shared_ptr<Scenes::Games::GameCtlr> found;
-        Platform::Render::WalkActiveComponents([&](Platform::Component& component) {
-            if (auto* typed = dynamic_cast<Scenes::Games::GameCtlr*>(&component))
-                found = std::static_pointer_cast<Scenes::Games::GameCtlr>(typed->shared_from_this());
-        });
-        return found;
-    }
-
     std::filesystem::path mFolder =
         std::filesystem::temp_directory_path() / ("tovik-bench-game-" + std::to_string(::getpid()));
 };
